@@ -1,0 +1,58 @@
+#include "front_end/mode_dialog.h"
+
+#include <array>
+
+#include "shared/drawing.h"
+#include "shared/tap_feedback.h"
+
+namespace hotcargo::front_end {
+namespace {
+
+constexpr std::array mode_rows{
+    Box{116, 175, 366, 242},
+    Box{116, 251, 366, 316},
+    Box{116, 325, 366, 388},
+    Box{116, 400, 366, 465},
+};
+constexpr Box switch_row{116, 475, 366, 539};
+
+void start(Game& game, const ModeInfo& mode) {
+    GameState& state = game.state;
+    state.max_day = mode.max_day;
+    state.maxm = mode.maxm;
+    state.timem = mode.maxm;
+    state.times = 0;
+    state.money = mode.stake;
+    state.debt = mode.stake;
+    state.room_at = Room::detroit;  // until the home city has been picked
+
+    if (!mode.analytics_event.empty()) game.platform.analytics.send(mode.analytics_event);
+    accept_tap(game, click_sound);
+    game.stage.enter(Screen::home_pick);
+}
+
+}  // namespace
+
+void mode_dialog_press(Game& game, Point at) {
+    if (art::day_list_panel.bounds(screen_centre).touches(at)) return;
+    game.title.dayselect = false;
+    game.title.newload = false;
+    game.ctrl.debounce.restart();
+}
+
+void mode_dialog_release(Game& game, Point at) {
+    for (std::size_t row = 0; row < mode_rows.size(); ++row) {
+        if (mode_rows[row].contains(at)) start(game, mode_list(game.title.ta)[row]);
+    }
+    if (switch_row.contains(at)) {
+        game.title.ta = !game.title.ta;
+        accept_tap(game, click_sound);
+    }
+}
+
+void draw_mode_dialog(Canvas& canvas, const TitleFlags& title) {
+    dim_overlay(canvas, screen_box);
+    canvas.sprite(title.ta ? art::time_attack_list_panel : art::day_list_panel, screen_centre);
+}
+
+}  // namespace hotcargo::front_end

@@ -1,0 +1,42 @@
+#include "front_end/rating_prompt.h"
+
+#include "shared/setting_keys.h"
+#include "shared/tap_feedback.h"
+
+namespace hotcargo::front_end {
+namespace {
+
+// How long the title stays shut after the touch that ends the prompt.
+constexpr int closing_frames = 2;
+
+}  // namespace
+
+Box RatingPrompt::bounds() const {
+    return art::rating_panel.bounds(screen_centre);
+}
+
+void RatingPrompt::on_alarm0() {
+    game_.title.hider = false;
+    remove();
+}
+
+void RatingPrompt::on_press() {
+    tap_feedback(game_, second_click_sound);
+    game_.platform.links.open(Link::store);
+    prompt_counters::clicked.write(game_.platform.settings, 1);
+    title_menu_.set_alarm1(closing_frames);
+    remove();
+}
+
+void RatingPrompt::on_global_release(Point /*at*/) {
+    // A restart happens on a press, and the end of that touch is no answer to the prompt.
+    if (!touched_) return;
+    tap_feedback(game_, second_click_sound);
+    set_alarm0(closing_frames);
+}
+
+void RatingPrompt::on_draw(Canvas& canvas) {
+    canvas.sprite(art::rating_panel, screen_centre);
+}
+
+}  // namespace hotcargo::front_end

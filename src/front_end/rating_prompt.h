@@ -1,0 +1,28 @@
+// The prompt that stands over the title at two game starts and asks for a rating.
+#pragma once
+
+#include "runtime/screen_object.h"
+#include "shared/game.h"
+
+namespace hotcargo::front_end {
+
+// A press on it opens the store; any other touch dismisses it.
+class RatingPrompt final : public ScreenObject {
+public:
+    RatingPrompt(Game& game, ScreenObject& title_menu) : game_(game), title_menu_(title_menu) {}
+
+    Box bounds() const override;
+    void on_alarm0() override;
+    void on_global_press(Point /*at*/) override { touched_ = true; }
+    void on_press() override;
+    void on_global_release(Point at) override;
+    void on_step(const FrameInput& /*input*/) override { game_.title.hider = true; }
+    void on_draw(Canvas& canvas) override;
+
+private:
+    Game& game_;
+    ScreenObject& title_menu_;
+    bool touched_ = false;
+};
+
+}  // namespace hotcargo::front_end
