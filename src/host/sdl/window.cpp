@@ -1,0 +1,85 @@
+#include "host/sdl/window.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <SDL_image.h>
+
+#include "host/sdl/letterbox.h"
+
+namespace hotcargo::host {
+namespace {
+
+// The logical screen's own size, or less where the display has less.
+SDL_Rect opening_size() {
+    constexpr int title_bar = 48;
+    const int full_height = static_cast<int>(screen_size.height);
+    SDL_Rect display{0, 0, static_cast<int>(screen_size.width), full_height};
+    SDL_GetDisplayUsableBounds(0, &display);
+    const int height = display.h < full_height ? display.h - title_bar : full_height;
+    return Letterbox::within(display.w, height).area;
+}
+
+// Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool blind_by_default() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_APP_NAME, "Hot Cargo");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail_to("open a display");
+    if (blind_by_default()) {
+        SDL_Quit();
+        throw std::runtime_error("cannot open a display: none is available");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const std::filesystem::path& icon) {
+    const SDL_Rect size = opening_size();
+    window_.reset(required(
+        SDL_CreateWindow("Hot Cargo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
+                         size.h,
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        "open a window"));
+    // No waiting for the display: the frame clock alone sets the pace.
+    renderer_.reset(required(SDL_CreateRenderer(window_.get(), -1, 0), "draw in the window"));
+
+    const Surface picture(required(IMG_Load(icon.c_str()), "load " + icon.string()));
+    SDL_SetWindowIcon(window_.get(), picture.get());
+    SDL_SetWindowMinimumSize(window_.get(), 120, 180);
+    SDL_StopTextInput();
+    SDL_ShowWindow(window_.get());
+}
+
+Point Window::to_logical(Point fraction) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    // Rounded to the pixel that it came from, so that a box's edge is met exactly.
+    const Point pixel{std::round(fraction.x * width), std::round(fraction.y * height)};
+    return Letterbox::within(width, height).to_logical(pixel);
+}
+
+Size Window::size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+}  // namespace hotcargo::host
