@@ -10,7 +10,7 @@ namespace hotcargo {
 inline constexpr int frames_per_second = 30;
 
 struct FrameInput {
-    Point pointer;  // where the finger is or last was, on the screen
+    Point pointer = {};  // where the finger is or last was, on the screen
     bool pressed = false;
     bool released = false;
     bool back_pressed = false;

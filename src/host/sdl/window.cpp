@@ -21,9 +21,11 @@ SDL_Rect opening_size() {
 }
 
 // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
-bool blind_by_default() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+// Wayland, asked outside a desktop, prints a complaint of its own. SDL_VIDEODRIVER overrides this.
+void choose_among_real_displays() {
+    if (std::string_view(SDL_GetPlatform()) != "Linux") return;
+    const bool on_a_desktop = SDL_getenv("XDG_RUNTIME_DIR") != nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, on_a_desktop ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
 }
 
 }  // namespace
@@ -38,11 +40,8 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
+    choose_among_real_displays();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail_to("open a display");
-    if (blind_by_default()) {
-        SDL_Quit();
-        throw std::runtime_error("cannot open a display: none is available");
-    }
 }
 
 Window::Video::~Video() {

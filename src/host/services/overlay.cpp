@@ -16,7 +16,7 @@ std::optional<FrameInput> Overlay::filter(FrameInput input) {
         return FrameInput{.pointer = *std::exchange(game_touch_, std::nullopt), .released = true};
     }
 
-    own_back_ = own_back_ && input.back_held;
+    own_back_ = own_back_ && input.back_held && !input.back_pressed;
     if (own_back_) input.back_held = false;
     if (own_touch_ && input.released) own_touch_ = input.released = false;
 
