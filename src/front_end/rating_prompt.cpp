@@ -12,7 +12,7 @@ constexpr int closing_frames = 2;
 }  // namespace
 
 Box RatingPrompt::bounds() const {
-    return art::rating_panel.bounds(screen_centre);
+    return under_exit_prompt_ ? Box{} : art::rating_panel.bounds(screen_centre);
 }
 
 void RatingPrompt::on_alarm0() {
@@ -33,6 +33,12 @@ void RatingPrompt::on_global_release(Point /*at*/) {
     if (!touched_) return;
     tap_feedback(game_, second_click_sound);
     set_alarm0(closing_frames);
+}
+
+void RatingPrompt::on_step(const FrameInput& /*input*/) {
+    game_.title.hider = true;
+    // Noted ahead of the press, since a press on No has closed the exit prompt before it gets here.
+    under_exit_prompt_ = game_.ctrl.exitgame;
 }
 
 void RatingPrompt::on_draw(Canvas& canvas) {

@@ -16,13 +16,14 @@ public:
     void on_global_press(Point /*at*/) override { touched_ = true; }
     void on_press() override;
     void on_global_release(Point at) override;
-    void on_step(const FrameInput& /*input*/) override { game_.title.hider = true; }
+    void on_step(const FrameInput& input) override;
     void on_draw(Canvas& canvas) override;
 
 private:
     Game& game_;
     ScreenObject& title_menu_;
     bool touched_ = false;
+    bool under_exit_prompt_ = false;
 };
 
 }  // namespace hotcargo::front_end

@@ -109,5 +109,18 @@ TEST(RatingPrompt, OutlastsTheTouchThatRestartedTheGame) {
     EXPECT_FALSE(asks(player));
 }
 
+TEST(RatingPrompt, TakesNoPressThroughTheExitPrompt) {
+    Player player;
+    launch_into_prompt(player);
+    player.back();
+    player.settle();
+    ASSERT_TRUE(player.ctrl().exitgame);
+
+    player.press({150, 460});  // No
+    EXPECT_FALSE(player.ctrl().exitgame);
+    EXPECT_EQ(player.told(), second_click);
+    EXPECT_EQ(counter(player, "Clicked"), 0);
+}
+
 }  // namespace
 }  // namespace hotcargo::test
