@@ -16,8 +16,7 @@ void GlobalCtrl::on_create() {
 }
 
 void GlobalCtrl::on_game_start() {
-    if (rules::count_play(game_.platform.settings)) ask_for_rating();
-    rules::new_game(game_.state);
+    rules::on_game_start(game_.state);
 }
 
 void GlobalCtrl::on_room_start() {

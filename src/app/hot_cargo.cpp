@@ -5,7 +5,6 @@
 #include "city_input/travel_bar.h"
 #include "front_end/home_pick.h"
 #include "front_end/main_screen_ctrl.h"
-#include "front_end/rating_prompt.h"
 #include "front_end/tutorial_ctrl.h"
 
 namespace hotcargo {
@@ -15,15 +14,9 @@ HotCargo::HotCargo(const Platform& platform) : game_{platform, stage()}, ad_ctrl
 }
 
 void HotCargo::populate(Screen screen) {
-    auto& controller = spawn<GlobalCtrl>(game_, ad_ctrl_);
+    spawn<GlobalCtrl>(game_, ad_ctrl_);
     switch (screen) {
-        case Screen::title: {
-            auto* menu = &spawn<front_end::MainScreenCtrl>(game_);
-            controller.ask_for_rating = [this, menu] {
-                spawn<front_end::RatingPrompt>(game_, *menu);
-            };
-            break;
-        }
+        case Screen::title: spawn<front_end::MainScreenCtrl>(game_, *this); break;
         case Screen::home_pick: spawn<front_end::SafeHouseSelector>(game_, *this); break;
         case Screen::tutorial: spawn<front_end::TutorialCtrl>(game_); break;
         case Screen::city: spawn<city_input::TravelBar>(game_); break;

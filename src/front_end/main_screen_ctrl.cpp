@@ -2,6 +2,7 @@
 
 #include "front_end/mode_dialog.h"
 #include "front_end/options_menu.h"
+#include "front_end/rating_prompt.h"
 #include "shared/banner.h"
 #include "shared/saved_game.h"
 #include "shared/tap_feedback.h"
@@ -21,19 +22,24 @@ void MainScreenCtrl::on_create() {
     game_.state.room_at = Room::main;
 }
 
+void MainScreenCtrl::on_game_start() {
+    if (count_play(game_.platform.settings)) runtime_.spawn<RatingPrompt>(game_, *this);
+}
+
 void MainScreenCtrl::on_global_press(Point at) {
     if (menu_takes_taps() && title_.dayselect) mode_dialog_press(game_, at);
 }
 
-// Whatever acts restarts the debounce, and so shuts out everything after it.
 void MainScreenCtrl::on_global_release(Point at) {
     if (title_.newload) set_alarm0(1);
 
-    if (menu_takes_taps() && !title_.dayselect && title_.newload) chooser_release(at);
-    if (menu_takes_taps() && !title_.dayselect) play_release(at);
-    if (menu_takes_taps() && title_.dayselect) mode_dialog_release(game_, at);
-    if (menu_takes_taps() && !title_.newload) options_button_release(at);
-    options_menu_release(game_, at);
+    if (!menu_takes_taps()) {
+        options_menu_release(game_, at);
+        return;
+    }
+    const bool taken =
+        title_.dayselect ? mode_dialog_release(game_, at) : chooser_release(at) || play_release(at);
+    if (!taken) options_button_release(at);
 }
 
 void MainScreenCtrl::on_step(const FrameInput& input) {
@@ -62,20 +68,25 @@ bool MainScreenCtrl::menu_takes_taps() const {
            game_.ctrl.debounce.admits(Wait::second_frame);
 }
 
-void MainScreenCtrl::chooser_release(Point at) {
+bool MainScreenCtrl::chooser_release(Point at) {
+    if (!title_.newload) return false;
+
     if (art::new_game_button.bounds(new_game_place).contains(at)) {
         accept_tap(game_, click_sound);
         title_.dayselect = true;
-    } else if (art::continue_button.bounds(continue_place).contains(at)) {
-        if (const auto saved = load_saved_game(game_.platform.saves)) {
-            accept_tap(game_, click_sound);
-            restore_game(game_, *saved);
-        }
+        return true;
     }
+    if (!art::continue_button.bounds(continue_place).contains(at)) return false;
+
+    const auto saved = load_saved_game(game_.platform.saves);
+    if (!saved) return false;
+    accept_tap(game_, click_sound);
+    restore_game(game_, *saved);
+    return true;
 }
 
-void MainScreenCtrl::play_release(Point at) {
-    if (!play_button.contains(at)) return;
+bool MainScreenCtrl::play_release(Point at) {
+    if (!play_button.contains(at)) return false;
 
     accept_tap(game_, click_sound);
     if (load_saved_game(game_.platform.saves)) {
@@ -83,10 +94,11 @@ void MainScreenCtrl::play_release(Point at) {
     } else {
         title_.dayselect = true;
     }
+    return true;
 }
 
 void MainScreenCtrl::options_button_release(Point at) {
-    if (!options_button.contains(at)) return;
+    if (title_.newload || !options_button.contains(at)) return;
     accept_tap(game_, click_sound);
     title_.options = true;
 }

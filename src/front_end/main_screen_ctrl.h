@@ -1,6 +1,7 @@
 // The title's own menu: Play, the choice between a new game and the saved one, and the options.
 #pragma once
 
+#include "runtime/runtime.h"
 #include "runtime/screen_object.h"
 #include "shared/game.h"
 
@@ -9,9 +10,14 @@ namespace hotcargo::front_end {
 // Its buttons act where the finger is lifted.
 class MainScreenCtrl final : public ScreenObject {
 public:
-    explicit MainScreenCtrl(Game& game) : game_(game), title_(game.title) {}
+    MainScreenCtrl(Game& game, Runtime& runtime)
+        : game_(game), title_(game.title), runtime_(runtime) {}
+
+    // Takes taps again, this many frames after the rate-us prompt has gone.
+    void reopen_in(int frames) { set_alarm1(frames); }
 
     void on_create() override;
+    void on_game_start() override;
     void on_alarm0() override { title_.newload = false; }
     void on_alarm1() override { title_.hider = false; }
     void on_global_press(Point at) override;
@@ -21,12 +27,14 @@ public:
 
 private:
     bool menu_takes_taps() const;
-    void chooser_release(Point at);
-    void play_release(Point at);
+    // These two tell whether they took the release.
+    bool chooser_release(Point at);
+    bool play_release(Point at);
     void options_button_release(Point at);
 
     Game& game_;
     TitleFlags& title_;
+    Runtime& runtime_;
 };
 
 }  // namespace hotcargo::front_end

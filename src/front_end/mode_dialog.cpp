@@ -40,14 +40,16 @@ void mode_dialog_press(Game& game, Point at) {
     game.ctrl.debounce.restart();
 }
 
-void mode_dialog_release(Game& game, Point at) {
+bool mode_dialog_release(Game& game, Point at) {
     for (std::size_t row = 0; row < mode_rows.size(); ++row) {
-        if (mode_rows[row].contains(at)) start(game, mode_list(game.title.ta)[row]);
+        if (!mode_rows[row].contains(at)) continue;
+        start(game, mode_list(game.title.ta)[row]);
+        return true;
     }
-    if (switch_row.contains(at)) {
-        game.title.ta = !game.title.ta;
-        accept_tap(game, click_sound);
-    }
+    if (!switch_row.contains(at)) return false;
+    game.title.ta = !game.title.ta;
+    accept_tap(game, click_sound);
+    return true;
 }
 
 void draw_mode_dialog(Canvas& canvas, const TitleFlags& title) {

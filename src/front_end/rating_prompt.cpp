@@ -11,6 +11,13 @@ constexpr int closing_frames = 2;
 
 }  // namespace
 
+bool count_play(Settings& settings) {
+    using namespace prompt_counters;
+    const double count = plays.read(settings);
+    if (first_play.read(settings) == 1) plays.write(settings, count + 1);
+    return (count == 3 || count == 6) && clicked.read(settings) == 0;
+}
+
 Box RatingPrompt::bounds() const {
     return under_exit_prompt_ ? Box{} : art::rating_panel.bounds(screen_centre);
 }
@@ -24,7 +31,7 @@ void RatingPrompt::on_press() {
     tap_feedback(game_, second_click_sound);
     game_.platform.links.open(Link::store);
     prompt_counters::clicked.write(game_.platform.settings, 1);
-    title_menu_.set_alarm1(closing_frames);
+    title_menu_.reopen_in(closing_frames);
     remove();
 }
 

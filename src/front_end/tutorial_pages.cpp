@@ -124,73 +124,89 @@ std::vector<TutorialPage> tutorial_pages(const GameState& state) {
     const Elements hub = joined({finances, at_home, paging, {home_half, travel_half}});
 
     // clang-format off
-    return {
+    return {  // each page: {mock}, {spotlight}, caption
+        // 1. The page arrows
         {{cash, debt_line(green), away, row, {page_label(state.page), left_arrow}},
          {lit_on_backdrop(right_arrow, 5)},
          caption_below, "Tap the arrows to turn the pages of the market."},
 
+        // 2. A weapon's icon
         {{cash, debt_line(red), away, row_figures(white), paging},
          {lit_on_backdrop(ak, 1)},
          caption_below, "Each icon shows a weapon and its name.#Tap it to buy or sell."},
 
+        // 3. Its three figures
         {{finances, away, {ak}, paging},
          {{backdrop(figure_column), FullOpacity{}, HighlightFrame{figure_column}}, row_figures(silver)},
          caption_below, "Stash: how many you are carrying.#Cost: the price of one, to buy or to sell.#"
                         "Stock: how many this city has for sale."},
 
+        // 4. The top bar: cash, cargo and debt
         {{away, row, paging},
          {lit_top_bar(left_of_top_bar), finances},
          caption_below, "Your cash, how much of your cargo space is#full, and your debt with its "
                         "interest rate.#Tap this panel to switch its third line."},
 
+        // 5. The top bar: money lent out
         {{away, row, paging},
          {lit_top_bar(left_of_top_bar), cash, {ledger_plate}, third_line(0, blue, "% 1.46")},
          caption_below, "One tap shows the money you have lent out.#Its rate varies, and can fall below zero."},
 
+        // 6. The top bar: the bank
         {{away, row, paging},
          {lit_top_bar(left_of_top_bar), cash, third_line(0, yellow, "% 8.00")},
          caption_below, "Another tap shows your money in the bank.#The bank pays a fixed rate."},
 
+        // 7. The day and the city
         {{finances, row, paging},
          {lit_top_bar(right_of_top_bar), away},
          caption_below, "Here you see what day it is, how many days#the game lasts, and the city you are in."},
 
+        // 8. The travel bar
         {{finances, away, row, paging},
          {{FullOpacity{}, lit_travel_bar, HighlightFrame{{0, 575, 480, 648}}}},
          caption_below, "Prices differ from city to city.#Tap Travel to open the map."},
 
+        // 9. The map
         {{finances, away, row, paging, {unlit_map, here}},
          {{FullOpacity{}, HighlightFrame{detroit_on_map}, Cutout{art::travel_map, 0, detroit_on_map}}},
          caption_below, "Tap a city on the map to travel there.#Every trip takes one day."},
 
+        // 10. The bar's home half
         {{finances, at_home, row, paging, {travel_half}},
          {{FullOpacity{}, home_half, HighlightFrame{{241, 575, 480, 648}}}},
          caption_below, "This button shows only in your home city.#Tap it to visit your safe house."},
 
+        // 11. Buying the safe house
         {{hub},
          {{FullOpacity{}}, offer("Safe House", centred(large_caption_font, tierblue), state.terms.safehousecost),
           {HighlightFrame{{40, 170, 441, 470}}}},
          caption_above, "Until the safe house is yours, you see this offer.#Save up more than the price, "
                         "then tap Purchase."},
 
+        // 12. Loans
         {{hub, {bank_icon, garage_icon}},
          {lit_hub_icon(finance_icon)},
          caption_above, "Tap Loans to pay off your debt, lend money out#or take another loan."},
 
+        // 13. The bank
         {{hub, {finance_icon, garage_icon}},
          {lit_hub_icon(bank_icon)},
          caption_above, "Tap Bank to deposit or withdraw money.#No mugger can reach it there."},
 
+        // 14. The garage
         {{hub, {bank_icon, finance_icon}},
          {lit_hub_icon(garage_icon)},
          caption_above, "Tap Garage to buy a larger vehicle#and carry more on every trip."},
 
+        // 15. Unlocking a tier
         {{cash_and_cargo(640'245'945, 386, 400), third_line(224'356'849, blue, "% 5.57", green),
           day_and_city(154, 180, Room::anchorage), {page_label(6), left_arrow, right_arrow, home_half, travel_half}},
          {offer(std::string(tier5.caption), centred(tier_caption_font, tier5.color), tier5.cost),
           {HighlightFrame{{40, 170, 440, 470}}}},
          caption_above, "The later pages start out locked. Pay the price#to unlock the next tier of weapons."},
 
+        // 16. The notice
         {{hub},
          {sample_notice(), {HighlightFrame{{48, 211, 432, 509}}}},
          caption_above, "Every city has its own random events, and they move prices. Watch for this notice "

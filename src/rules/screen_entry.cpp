@@ -4,14 +4,14 @@
 #include "rules/interest.h"
 #include "rules/market.h"
 #include "shared/saved_game.h"
-#include "shared/setting_keys.h"
 
 namespace hotcargo::rules {
 
 void on_create(Game& game) {
     GameState& state = game.state;
     game.ctrl = {};
-    state.terms = state.short_mode() ? short_mode_terms : long_mode_terms;
+    const ModeInfo* mode = find_mode(state.max_day, state.maxm);
+    state.terms = mode && mode->short_mode ? short_mode_terms : long_mode_terms;
     state.oldpage = 1;
     state.safehouse = false;
     state.randomevents = false;
@@ -22,14 +22,7 @@ bool interstitial_due(const GameState& state) {
     return state.day == state.max_day / 2 || state.last_day();
 }
 
-bool count_play(Settings& settings) {
-    using namespace prompt_counters;
-    const double count = plays.read(settings);
-    if (first_play.read(settings) == 1) plays.write(settings, count + 1);
-    return (count == 3 || count == 6) && clicked.read(settings) == 0;
-}
-
-void new_game(GameState& state) {
+void on_game_start(GameState& state) {
     state = {};
 }
 

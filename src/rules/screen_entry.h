@@ -11,10 +11,8 @@ void on_create(Game& game);
 // Whether this arrival is on the halfway day or the last day of a day-limited game.
 bool interstitial_due(const GameState& state);
 
-// Counts this start of the game, and tells whether it is one that asks for a rating.
-bool count_play(Settings& settings);
-
-void new_game(GameState& state);
+// Gives the whole state its new-game values.
+void on_game_start(GameState& state);
 
 void on_room_start(Game& game);
 

@@ -79,7 +79,7 @@ void drag_slider(Controller& ctrl, Point pointer) {
 }
 
 void derive_canclick(GameState& state, const Controller& ctrl) {
-    state.canclick = !ctrl.trade_dialog_open() && !ctrl.vehicle_confirmation_open();
+    state.canclick = !ctrl.blocks_navigation();
 }
 
 void derive_amounts(const GameState& state, Controller& ctrl) {

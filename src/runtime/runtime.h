@@ -18,8 +18,9 @@ public:
     const DrawList& draw_list() const final { return canvas_.draw_list(); }
     bool has_quit() const final { return has_quit_; }
 
-    // Puts an object on the current screen. The first is the screen's controller: it runs before
-    // the others in every phase, and what it draws lies on top of theirs.
+    // Puts an object on the current screen, where it stays until the screen changes. The first is
+    // the screen's controller: it runs before the others in every phase, and what it draws lies on
+    // top of theirs.
     template <class Object, class... Args>
     Object& spawn(Args&&... args) {
         auto object = std::make_unique<Object>(std::forward<Args>(args)...);

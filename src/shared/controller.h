@@ -99,6 +99,8 @@ struct Controller {
     bool vehicle_confirmation_open() const {
         return std::ranges::any_of(vehicles, &GarageRow::yes);
     }
+    // Whether a dialog shuts the page arrows and the travel bar. The finance dialogs do not.
+    bool blocks_navigation() const { return trade_dialog_open() || vehicle_confirmation_open(); }
     bool finance_dialog_open(FinanceScreen screen) const {
         return std::ranges::any_of(finance_dialogs, [&](const FinanceInfo& kind) {
             return kind.screen == screen && finance[kind.id].open;

@@ -81,7 +81,6 @@ struct GameState {
     double maxendgamemoneycountforhighscores = 0;
 
     bool time_attack() const { return max_day == no_day_limit; }
-    bool short_mode() const { return max_day == 30 || maxm == 2; }
     bool last_day() const { return day == max_day; }
     bool at_home() const { return room_at == safe_house_room; }
 

@@ -81,10 +81,10 @@ void list_state(Field& field, State& state) {
     field("loanedoutratemin", state.terms.loanedoutratemin, {-10, 0, false});
     field("loanedoutratemax", state.terms.loanedoutratemax, {0, 10, false});
 
-    field("max_day", state.max_day, {no_day_limit, 180});
-    field("maxm", state.maxm, {0, 15});
-    field("day", state.day, {1, 1e6});
-    field("timem", state.timem, {0, 15});
+    field("max_day", state.max_day, {no_day_limit, units.high});
+    field("maxm", state.maxm, units);
+    field("day", state.day, {1, units.high});
+    field("timem", state.timem, units);
     field("times", state.times, {0, 59});
     field("cdts", state.cdts, {1, frames_per_second});
     field("loancd", state.loancd, {-60 * frames_per_second, interest_tick_frames});
@@ -266,6 +266,8 @@ std::optional<SavedGame> load_saved_game(Saves& saves) {
 void restore_game(Game& game, const SavedGame& saved) {
     game.state = saved.state;
     game.ctrl = saved.ctrl;
+    // The clock can save between a dialog opening and this flag following it.
+    game.state.canclick = !game.ctrl.blocks_navigation();
     game.stage.restore(saved.screen, saved.state.view_target());
 }
 

@@ -11,7 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Events : public testing::Test {
+class SdlEvents : public testing::Test {
 protected:
     void button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
         SDL_Event event{.type = type};
@@ -66,7 +66,7 @@ protected:
     Point pointer;
 };
 
-TEST_F(Events, WithinOneFrameAreHandedOutOneAFrameAndNoneIsLost) {
+TEST_F(SdlEvents, WithinOneFrameAreHandedOutOneAFrameAndNoneIsLost) {
     click(239, 388);
     key(SDL_KEYDOWN, SDLK_m);
     button(SDL_MOUSEBUTTONDOWN, 300, 355);
@@ -83,7 +83,7 @@ TEST_F(Events, WithinOneFrameAreHandedOutOneAFrameAndNoneIsLost) {
     EXPECT_FALSE(reader.next_frame().back_held);
 }
 
-TEST_F(Events, ASecondFingerTheRightButtonAndKeyRepeatAreIgnored) {
+TEST_F(SdlEvents, ASecondFingerTheRightButtonAndKeyRepeatAreIgnored) {
     finger(SDL_FINGERDOWN, 1, 0.5, 0.5);
     finger(SDL_FINGERDOWN, 2, 0.1F, 0.1F);
     finger(SDL_FINGERMOTION, 2, 0.2F, 0.2F);
@@ -95,7 +95,7 @@ TEST_F(Events, ASecondFingerTheRightButtonAndKeyRepeatAreIgnored) {
     EXPECT_THAT(frames(), ElementsAre("press 240,360", "release 240,360"));
 }
 
-TEST_F(Events, LosingTheFocusEndsATouchAndAHeldKey) {
+TEST_F(SdlEvents, LosingTheFocusEndsATouchAndAHeldKey) {
     button(SDL_MOUSEBUTTONDOWN, 10, 20);
     key(SDL_KEYDOWN, SDLK_ESCAPE);
     frames();
@@ -107,7 +107,7 @@ TEST_F(Events, LosingTheFocusEndsATouchAndAHeldKey) {
     EXPECT_FALSE(reader.next_frame().back_held);
 }
 
-TEST_F(Events, InAWideWindowArePlacedOnTheLetterboxedScreen) {
+TEST_F(SdlEvents, InAWideWindowArePlacedOnTheLetterboxedScreen) {
     SDL_SetWindowSize(SDL_RenderGetWindow(&window.renderer()), 2000, 1440);
     click(100, 700);
     EXPECT_THAT(frames(), IsEmpty());
@@ -115,7 +115,7 @@ TEST_F(Events, InAWideWindowArePlacedOnTheLetterboxedScreen) {
     EXPECT_THAT(frames(), ElementsAre("press 239,388", "release 239,388"));
 }
 
-TEST_F(Events, TellWhenTheGameIsOutOfSight) {
+TEST_F(SdlEvents, TellWhenTheGameIsOutOfSight) {
     window_news(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_TRUE(reader.out_of_sight());
     window_news(SDL_WINDOWEVENT_RESTORED);

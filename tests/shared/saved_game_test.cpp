@@ -143,6 +143,20 @@ TEST(SavedGame, ContinueShowsExactlyWhatWasLeft) {
     }
 }
 
+TEST(SavedGame, ADialogOpenedInTheFrameThatTheClockSavesStillShutsTheArrows) {
+    Player player(Mode::minutes5);
+    player.show_page(2);
+    player.state().times = 0;
+    player.state().cdts = 1;
+    player.press(slot2);
+
+    player.relaunch();
+    player.continue_game();
+    player.press(spot::left_arrow);
+    EXPECT_TRUE(player.ctrl().dialogs[Weapon::shotgun].yes);
+    EXPECT_EQ(player.state().page, 2);
+}
+
 TEST(SavedGame, ADragDoesNotOutliveTheFinger) {
     Player player(Mode::minutes5);
     player.tap(slot1);
