@@ -1,10 +1,14 @@
 #include "shared/contradictions.h"
 
 #include <algorithm>
-#include <utility>
+#include <initializer_list>
 
 namespace hotcargo {
 namespace {
+
+int how_many(std::initializer_list<bool> flags) {
+    return static_cast<int>(std::ranges::count(flags, true));
+}
 
 bool calendar_fits_mode(const GameState& state) {
     if (state.time_attack()) return state.timem <= state.maxm;
@@ -28,7 +32,7 @@ bool trade_dialogs_fit(const GameState& state, const Controller& ctrl) {
         if (dialog.open() && (state.page != info.page || state.safehouse)) return false;
         if ((dialog.buysell || dialog.no) && weapon.held == 0) return false;
         if (dialog.yes && !can_buy) return false;
-        open += int{dialog.buysell} + int{dialog.yes} + int{dialog.no};
+        open += how_many({dialog.buysell, dialog.yes, dialog.no});
     }
     return open <= 1;
 }
@@ -42,7 +46,7 @@ bool safe_house_screens_fit(const GameState& state, const Controller& ctrl) {
     for (const FinanceInfo& kind : finance_dialogs) {
         if (ctrl.finance[kind.id].open && !ctrl.shows(kind.screen)) return false;
     }
-    return int{ctrl.garage} + int{ctrl.moneyhouse} + int{ctrl.bank} <= 1 &&
+    return how_many({ctrl.garage, ctrl.moneyhouse, ctrl.bank}) <= 1 &&
            std::ranges::count_if(ctrl.vehicles, &GarageRow::yes) <= 1 &&
            std::ranges::count_if(ctrl.finance, &FinanceDialog::open) <= 1;
 }

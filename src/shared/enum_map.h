@@ -16,7 +16,7 @@ struct EnumMap {
         return values[static_cast<std::size_t>(key)];
     }
 
-    static constexpr std::size_t size() { return Count; }
+    constexpr std::size_t size() const { return Count; }
     constexpr auto begin() { return values.begin(); }
     constexpr auto end() { return values.end(); }
     constexpr auto begin() const { return values.begin(); }

@@ -86,7 +86,7 @@ struct GameState {
 
     bool page_unlocked(int number) const {
         const TierInfo* tier = tier_on_page(number);
-        return !tier || tiers[tier->id];
+        return tier == nullptr || tiers[tier->id];
     }
     bool leads_right(int from_page) const {
         return from_page < page_count && page_unlocked(from_page);
