@@ -92,7 +92,7 @@ inline constexpr Sprite high_score_tabs = whole_screen("title", "high_score_tabs
 inline constexpr Sprite off_marker{"title", "off_marker", {113, 62}, Origin::top_left};
 inline constexpr Sprite exit_prompt_panel{"title", "exit_prompt_panel", dialog_size};
 inline constexpr Sprite new_game_button{"title", "new_game_button", {178, 72}};
-inline constexpr Sprite continue_button{"title", "continue_button", {178, 72}};
+inline constexpr Sprite continue_button{"title", "continue_button", {180, 72}};
 inline constexpr Sprite day_list_panel{"title", "day_list_panel", {270, 460}};
 inline constexpr Sprite time_attack_list_panel{"title", "time_attack_list_panel", {270, 460}};
 inline constexpr Sprite home_pick_caption{"title", "home_pick_caption", {440, 64}};
