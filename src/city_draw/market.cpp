@@ -3,7 +3,6 @@
 #include <string>
 
 #include "city_draw/dialog.h"
-#include "city_draw/notice.h"
 #include "shared/drawing.h"
 #include "shared/places.h"
 #include "shared/rounding.h"

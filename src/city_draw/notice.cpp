@@ -37,15 +37,6 @@ void draw_slot(Canvas& canvas, Point corner, std::size_t slot, const EventNotice
 
 }  // namespace
 
-Color color_of(Tone tone) {
-    switch (tone) {
-        case Tone::good: return green;
-        case Tone::bad: return red;
-        case Tone::neutral: break;
-    }
-    return white;
-}
-
 void random_events(Canvas& canvas, Controller& ctrl, Point view) {
     const Point corner = market_corner(view);
     canvas.sprite(art::notice_panel, corner + screen_centre);

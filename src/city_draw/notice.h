@@ -6,8 +6,6 @@
 
 namespace hotcargo::city_draw {
 
-Color color_of(Tone tone);
-
 // Also marks the weapons' rows, which keep those colours for the rest of the visit.
 void random_events(Canvas& canvas, Controller& ctrl, Point view);
 

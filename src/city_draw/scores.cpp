@@ -20,19 +20,21 @@ std::string counted(double count) {
 
 void draw_tally(Canvas& canvas, const GameState& state, const Controller& ctrl, Point view) {
     const Point corner = market_corner(view);
-    const auto line = [&](double y, double alpha, const std::string& text, Color color) {
+    const auto line = [&](double y, double alpha, const std::string& text, Color color,
+                          int plate = art::black_plate) {
         const Point place = corner + Point{screen_centre.x, y};
-        const int plate = color == blue ? art::paper_plate : art::black_plate;
         canvas.set_alpha(alpha);
-        canvas.sprite_part(art::tally_plate, place, plate, art::tally_plate.bounds(place));
+        canvas.faded_sprite(art::tally_plate, place, plate);
         draw_text_outline(canvas, place, text, centred(large_caption_font, color));
     };
 
     dim_overlay(canvas, screen_box + corner);
     const double net = state.endgamemoneycount;
     if (net > 0) line(100, 1, "Net Cash Gain#" + counted(net), green);
+    // It is the size of a loss that is rounded, so a half goes away from zero.
     if (net < 0) line(100, 1, "Net Cash Loss#" + counted(-round_half_up(-net)), red);
-    line(260, ctrl.endgameloanfadein, "Money Loaned#" + counted(state.endgameloancount), blue);
+    line(260, ctrl.endgameloanfadein, "Money Loaned#" + counted(state.endgameloancount), blue,
+         art::paper_plate);
     line(420, ctrl.endgamedebtfadein, "Debt#" + counted(state.endgamedebtcount) + "  (1.5x)", red);
     line(580, ctrl.endgamebankfadein, "Banked Money#" + counted(state.endgamebankcount), yellow);
 

@@ -7,7 +7,8 @@
 
 namespace hotcargo::city_input {
 
-// Whether the press, given on the dialog's own row, met one of them.
+// Whether the press, given on the dialog's own row, met one of them. A vehicle confirmation
+// shows no slider and its price takes no notice of one, but the box answers all the same.
 template <class Commit>
 bool dialog_press(Game& game, Point at, Commit commit) {
     if (slider_box.contains(at)) {

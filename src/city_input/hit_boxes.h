@@ -13,9 +13,12 @@ inline constexpr Box confirm_box{239, 388, 400, 455};
 // Of the panel that offers a tier or the safe house.
 inline constexpr Box purchase_box{100, 358, 377, 427};
 
-// A band across the whole width.
-constexpr bool in_band(Point at, double top, double bottom) {
-    return top < at.y && at.y < bottom;
-}
+// A box across the whole width, of which only the height is tested.
+struct Band {
+    double top;
+    double bottom;
+
+    constexpr bool contains(Point at) const { return top < at.y && at.y < bottom; }
+};
 
 }  // namespace hotcargo::city_input

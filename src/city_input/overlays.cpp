@@ -7,19 +7,15 @@ namespace hotcargo::city_input {
 namespace {
 
 constexpr Box top_bar_box{0, 0, 236, 97};
+constexpr Band news_row{518, 580};
+constexpr Band restart_row{580, 647};
 
 FinanceLine next(FinanceLine line) {
-    return static_cast<FinanceLine>(static_cast<int>(line) % 3 + 1);
+    if (line == FinanceLine::debt) return FinanceLine::loanedout;
+    return line == FinanceLine::loanedout ? FinanceLine::bankedout : FinanceLine::debt;
 }
 
 }  // namespace
-
-bool take_down_notice(GameState& state, Controller& ctrl) {
-    if (!state.randomevents) return false;
-    state.randomevents = false;
-    ctrl.debounce.restart();
-    return true;
-}
 
 void small_menu_lock(Controller& ctrl) {
     ctrl.pressed_under_menu = ctrl.smallmenu;
@@ -49,11 +45,11 @@ void small_menu_press(Game& game, Point on_market) {
     Controller& ctrl = game.ctrl;
     if (!ctrl.smallmenu) return;
 
-    if (in_band(on_market, 518, 580) && ctrl.random_slots.front()) {
+    if (news_row.contains(on_market) && ctrl.random_slots.front()) {
         game.state.randomevents = true;
         ctrl.smallmenu = false;
         tap_feedback(game, second_click_sound);
-    } else if (in_band(on_market, 580, 647)) {
+    } else if (restart_row.contains(on_market)) {
         tap_feedback(game, second_click_sound);
         game.stage.restart();
     } else if (on_market.y < screen_size.height - art::small_menu_panel.size.height) {

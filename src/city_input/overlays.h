@@ -1,12 +1,9 @@
-// Presses on what lies over a city's pages: the notice, the top bar, the map and the small menu.
+// Presses on what lies over a city's pages: the top bar, the map and the small menu.
 #pragma once
 
 #include "shared/game.h"
 
 namespace hotcargo::city_input {
-
-// Whether there was a notice to take down.
-bool take_down_notice(GameState& state, Controller& ctrl);
 
 // Shuts every debounced control to a press that begins under the small menu.
 void small_menu_lock(Controller& ctrl);

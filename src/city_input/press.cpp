@@ -6,6 +6,7 @@
 #include "city_input/pages.h"
 #include "city_input/safe_house.h"
 #include "city_input/title.h"
+#include "rules/cancel.h"
 
 namespace hotcargo::city_input {
 namespace {
@@ -39,7 +40,7 @@ void press_in_play(Game& game, Point on_sheet, bool took_down_notice) {
 void press_in_city(Game& game, Point on_sheet) {
     const Point on_market = on_sheet - market_corner(game.stage.view);
 
-    const bool took_down_notice = take_down_notice(game.state, game.ctrl);
+    const bool took_down_notice = rules::take_down_notice(game.state, game.ctrl);
     small_menu_lock(game.ctrl);
     top_bar_press(game, on_market);
     if (game.state.endgame) {

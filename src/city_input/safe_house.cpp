@@ -49,8 +49,8 @@ void finance_dialog_press(Game& game, const FinanceInfo& kind, Point at) {
 void safe_house_purchase_press(Game& game, Point on_sheet) {
     GameState& state = game.state;
     const Point view = game.stage.view;
-    if (state.safehouseowned || !state.at_home() || state.money <= state.terms.safehousecost)
-        return;
+    if (state.safehouseowned || !state.at_home()) return;
+    if (state.money <= state.terms.safehousecost) return;
     if (!purchase_box.contains(on_sheet - safe_house_corner(view))) return;
     // The box slides up from under the bar, where the second touch of a double tap would find it.
     if (places::bottom_bar.touches(on_sheet - view)) return;

@@ -11,6 +11,7 @@ constexpr Box quit_box{239, 428, 400, 495};
 constexpr Box stay_box{78, 428, 237, 495};
 constexpr Box days_tab{0, 0, 181, 47};
 constexpr Box time_attack_tab{182, 0, 352, 47};
+constexpr Band leaderboard_button{598, 659};
 constexpr Box tutorial_button{61, 497, 419, 565};
 constexpr Box high_scores_button{61, 596, 419, 664};
 
@@ -20,7 +21,7 @@ void show_tab(Game& game, HighScoreTab tab) {
     game.ctrl.hstab = tab;
 }
 
-void leaderboard_button(Game& game) {
+void open_leaderboard(Game& game) {
     Leaderboard& leaderboard = game.platform.leaderboard;
     accept_tap(game, second_click_sound);
     if (leaderboard.signed_in()) {
@@ -50,7 +51,7 @@ void exit_prompt_press(Game& game, Point at) {
 void high_score_screen_press(Game& game, Point at) {
     if (days_tab.contains(at)) show_tab(game, HighScoreTab::days);
     if (time_attack_tab.contains(at)) show_tab(game, HighScoreTab::time_attack);
-    if (in_band(at, 598, 659)) leaderboard_button(game);
+    if (leaderboard_button.contains(at)) open_leaderboard(game);
     game.ctrl.debounce.released = false;
 }
 

@@ -11,6 +11,13 @@ void close_safe_house_dialogs(Controller& ctrl) {
 
 }  // namespace
 
+bool take_down_notice(GameState& state, Controller& ctrl) {
+    if (!state.randomevents) return false;
+    state.randomevents = false;
+    ctrl.debounce.restart();
+    return true;
+}
+
 void rest_slider(Controller& ctrl) {
     ctrl.movebuyslider = false;
     ctrl.sliderpercent = 1;

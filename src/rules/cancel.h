@@ -2,8 +2,12 @@
 #pragma once
 
 #include "shared/controller.h"
+#include "shared/game_state.h"
 
 namespace hotcargo::rules {
+
+// Whether there was a notice to take down.
+bool take_down_notice(GameState& state, Controller& ctrl);
 
 // Ends any drag and puts the slider back to the whole amount.
 void rest_slider(Controller& ctrl);

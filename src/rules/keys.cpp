@@ -30,12 +30,6 @@ void toggle_small_menu(const GameState& state, Controller& ctrl) {
                      !state.travel && ctrl.debounce.admits(Wait::second_frame);
 }
 
-void close_notice(GameState& state, Controller& ctrl) {
-    if (!state.randomevents) return;
-    state.randomevents = false;
-    ctrl.debounce.restart();
-}
-
 void leave_hub(GameState& state, const Controller& ctrl) {
     if (ctrl.at_hub()) state.safehouse = false;
 }
@@ -57,7 +51,7 @@ void on_back_key(Game& game) {
 
     if (game.on(Screen::title)) back_on_title(game.title, ctrl);
     toggle_small_menu(state, ctrl);
-    close_notice(state, ctrl);
+    take_down_notice(state, ctrl);
     leave_hub(state, ctrl);
     cancel(ctrl);
 }

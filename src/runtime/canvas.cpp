@@ -11,6 +11,10 @@ void Canvas::sprite(const Sprite& sprite, Point place, int frame) {
     list_.commands.emplace_back(DrawSprite{sprite, frame, bounds, bounds});
 }
 
+void Canvas::faded_sprite(const Sprite& sprite, Point place, int frame) {
+    sprite_part(sprite, place, frame, sprite.bounds(place));
+}
+
 void Canvas::sprite_part(const Sprite& sprite, Point place, int frame, const Box& piece) {
     list_.commands.emplace_back(DrawSprite{sprite, frame, sprite.bounds(place), piece, alpha_});
 }

@@ -13,8 +13,10 @@ public:
     void set_color(Color color) { style_.color = color; }
     void set_alpha(double alpha) { alpha_ = alpha; }
 
-    // Whole pictures are opaque, whatever the current opacity.
+    // Opaque, whatever the current opacity.
     void sprite(const Sprite& sprite, Point place, int frame = 0);
+    // The whole picture, at the current opacity.
+    void faded_sprite(const Sprite& sprite, Point place, int frame);
     // The piece of that picture which falls within `piece`, at the current opacity.
     void sprite_part(const Sprite& sprite, Point place, int frame, const Box& piece);
 

@@ -94,6 +94,7 @@ void Runtime::change_screen() {
         if (&object != resident_) object.on_create();
     });
     if (change.kind == Kind::restart) {
+        canvas_.set_alpha(1);  // as at launch, whatever the last game was fading in
         each_object([](ScreenObject& object) { object.on_game_start(); });
     }
     each_object([](ScreenObject& object) { object.on_room_start(); });

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "shared/enum_map.h"
+#include "shared/palette.h"
 
 namespace hotcargo {
 
@@ -18,6 +19,15 @@ enum class Event {
 
 // What a piece of news means for the player.
 enum class Tone { neutral, good, bad };
+
+constexpr Color color_of(Tone tone) {
+    switch (tone) {
+        case Tone::good: return green;
+        case Tone::bad: return red;
+        case Tone::neutral: break;
+    }
+    return white;
+}
 
 struct EventNotice {
     Event id;

@@ -1,14 +1,11 @@
 // The counter that keeps one press from acting twice.
 #pragma once
 
-#include <limits>
-
 namespace hotcargo {
 
 // The first frame after an accepted tap in which a control takes the next one.
 // Each value is the highest `timeout` that it admits.
 enum class Wait {
-    none = std::numeric_limits<int>::max(),
     next_frame = 0,
     second_frame = -1,
     twelfth_frame = -11,

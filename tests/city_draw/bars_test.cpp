@@ -1,5 +1,5 @@
 // What the top bar says, and which form the bottom bar takes.
-#include "city_draw/shows.h"
+#include "support/shows.h"
 
 namespace hotcargo::test {
 namespace {

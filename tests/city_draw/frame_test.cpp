@@ -1,5 +1,5 @@
 // The order of a city's layers, the opacity that each hands on, and the overlays.
-#include "city_draw/shows.h"
+#include "support/shows.h"
 
 namespace hotcargo::test {
 namespace {

@@ -1,5 +1,5 @@
 // The weapons' rows and their three dialogs.
-#include "city_draw/shows.h"
+#include "support/shows.h"
 
 namespace hotcargo::test {
 namespace {

@@ -1,5 +1,5 @@
 // What the notice says of each event, and which weapons it marks.
-#include "city_draw/shows.h"
+#include "support/shows.h"
 
 namespace hotcargo::test {
 namespace {

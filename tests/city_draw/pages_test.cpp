@@ -1,5 +1,5 @@
 // Each page's arrows and label, and the panels of the locked tiers.
-#include "city_draw/shows.h"
+#include "support/shows.h"
 
 namespace hotcargo::test {
 namespace {

@@ -1,16 +1,8 @@
 // The safe-house row: its offer, hub, garage, loans and bank.
-#include "city_draw/shows.h"
+#include "support/shows.h"
 
 namespace hotcargo::test {
 namespace {
-
-constexpr Point upper_left{120, 215};
-constexpr Point lower_left{120, 390};
-constexpr Point upper_right{360, 215};
-constexpr Point lower_right{360, 390};
-constexpr Point garage = upper_left;
-constexpr Point loans = lower_left;
-constexpr Point bank = upper_right;
 
 const std::string dimmed_row = "fill 480,720..960,1440 rgb 0,0,0 alpha 0.8";
 
@@ -49,7 +41,7 @@ TEST_F(SafeHouseRow, HubHasFourIconsUnderItsTitle) {
 }
 
 TEST_F(SafeHouseRow, GarageListsEveryVehicleWithItsCostAndCapacity) {
-    player.tap(garage);
+    player.tap(spot::garage);
 
     EXPECT_THAT(player.drawn(),
                 Shows({"'|' 720,1246 top_bar_font centre rgb 255,255,255 outlined",
@@ -79,7 +71,7 @@ TEST_F(SafeHouseRow, BoughtVehicleShowsInTheGarageAndOnTheHub) {
     player.state().money = 1e8;
 
     for (const auto& [slot, panel, in_garage, on_hub] : vehicles) {
-        player.tap(garage);
+        player.tap(spot::garage);
         player.tap(slot);
         EXPECT_THAT(player.drawn(), Shows({dimmed_row, panel + " 720,1040", "top_bar 480,720"}));
         player.tap(spot::confirm);
@@ -90,14 +82,14 @@ TEST_F(SafeHouseRow, BoughtVehicleShowsInTheGarageAndOnTheHub) {
 }
 
 TEST_F(SafeHouseRow, LoansAndBankShowTheirOwnIconsOnly) {
-    player.tap(loans);
+    player.tap(spot::loans);
     EXPECT_THAT(player.drawn(),
                 Shows({"'Loans' 720,1246 high_score_font centre rgb 0,0,255 outlined",
                        "borrow_icon 600,935", "repay_icon 840,935", "lend_icon 600,1110",
                        "collect_icon 840,1110", "top_bar 480,720"}));
 
     player.tap(spot::home_half);
-    player.tap(bank);
+    player.tap(spot::bank);
     EXPECT_THAT(player.drawn(),
                 Shows({"'Bank' 720,1246 high_score_font centre rgb 255,255,0 outlined",
                        "deposit_icon 600,935", "withdraw_icon 840,935", "top_bar 480,720"}));
@@ -111,12 +103,12 @@ TEST_F(SafeHouseRow, EachAmountDialogHasItsTitleAmountAndButton) {
         std::string amount;
         std::string button;
     } dialogs[] = {
-        {loans, upper_left, "Get Loan:", "9,997,000", ""},
-        {loans, upper_right, "Pay Off Loan:", "3,000", ""},
-        {loans, lower_left, "Loan Out Money:", "5,000", ""},
-        {loans, lower_right, "Withdraw:", "7,000", "withdraw_button"},
-        {bank, upper_left, "Deposit Money:", "5,000", "deposit_button"},
-        {bank, upper_right, "Withdraw Money:", "9,000", "withdraw_button"},
+        {spot::loans, spot::upper_left, "Get Loan:", "9,997,000", ""},
+        {spot::loans, spot::upper_right, "Pay Off Loan:", "3,000", ""},
+        {spot::loans, spot::lower_left, "Loan Out Money:", "5,000", ""},
+        {spot::loans, spot::lower_right, "Withdraw:", "7,000", "withdraw_button"},
+        {spot::bank, spot::upper_left, "Deposit Money:", "5,000", "deposit_button"},
+        {spot::bank, spot::upper_right, "Withdraw Money:", "9,000", "withdraw_button"},
     };
     player.state().debt = 3'000;
     player.state().loanedout = 7'000;

@@ -1,10 +1,8 @@
 // The tally at the end of a game, and the title's table of best scores.
-#include "city_draw/shows.h"
+#include "support/shows.h"
 
 namespace hotcargo::test {
 namespace {
-
-constexpr Point high_scores_button{240, 630};
 
 // On the second page, with the tally's first frame drawn.
 void end_with_cash(Player& player, double money) {
@@ -73,7 +71,7 @@ TEST(HighScoreRows, ShowFourBestsUnderEachTab) {
     player.settle();
     const std::string style = " high_score_font left rgb 255,255,255";
 
-    player.tap(high_scores_button);
+    player.tap(spot::high_scores);
     EXPECT_THAT(player.drawn(), Shows({"high_score_tabs 0,0", "'$ 1,234,567' 169,216" + style,
                                        "'$ 0' 169,317" + style, "'$ 90' 169,420" + style,
                                        "'$ 180' 169,521" + style}));
@@ -84,12 +82,21 @@ TEST(HighScoreRows, ShowFourBestsUnderEachTab) {
                        "'$ 15' 169,420" + style, "'$ 20' 169,521" + style}));
 }
 
+TEST(HighScoreRows, AreOpaqueAfterATallyThatWasLeftEarly) {
+    Player player(Mode::days60);
+    end_with_cash(player, 5'000);
+    while (!player.ctrl().fadeindebt) player.wait();
+    player.tap(spot::nowhere);
+    player.tap(spot::high_scores);
+    EXPECT_THAT(player.drawn(), Shows({"'$ 0' 169,216 high_score_font left rgb 255,255,255"}));
+}
+
 TEST(HighScoreRows, CoverTheExitPromptAndTakeOnItsDimness) {
     Player player;
     player.settle();
     player.back();
     player.settle();
-    player.tap(high_scores_button);
+    player.tap(spot::high_scores);
 
     EXPECT_THAT(player.drawn(),
                 Shows({"exit_prompt_panel 240,360", "high_score_tabs 0,0",

@@ -1,8 +1,8 @@
 // Every control's box, how soon after another tap it answers, and what its answer is.
 #include <gmock/gmock.h>
 
-#include "city_input/probes.h"
 #include "support/player.h"
+#include "support/probes.h"
 
 namespace hotcargo::test {
 namespace {

@@ -1,8 +1,8 @@
 // Hurrying the tally, leaving the finished game, and the button in the corner.
 #include <gmock/gmock.h>
 
-#include "city_input/probes.h"
 #include "support/player.h"
+#include "support/probes.h"
 
 namespace hotcargo::test {
 namespace {

@@ -1,8 +1,8 @@
 // Presses on the notice, the top bar, the travel map and the small menu.
 #include <gmock/gmock.h>
 
-#include "city_input/probes.h"
 #include "support/player.h"
+#include "support/probes.h"
 
 namespace hotcargo::test {
 namespace {

@@ -6,18 +6,6 @@
 namespace hotcargo::test {
 namespace {
 
-constexpr Point upper_left{120, 215};
-constexpr Point lower_left{120, 390};
-constexpr Point upper_right{360, 215};
-constexpr Point lower_right{360, 390};
-constexpr Point garage = upper_left;
-constexpr Point loans = lower_left;
-constexpr Point bank = upper_right;
-constexpr Point door = lower_right;
-
-constexpr Point hauler{100, 390};
-constexpr Point small_plane{325, 215};
-
 TEST(SafeHousePurchase, TakesMoreCashThanItsPriceAndIsPaidOnce) {
     Player player(Mode::days60);
     player.tap(spot::home_half);
@@ -26,7 +14,7 @@ TEST(SafeHousePurchase, TakesMoreCashThanItsPriceAndIsPaidOnce) {
     EXPECT_FALSE(player.state().safehouseowned);
 
     player.state().money = 50'001;
-    player.tap(door);
+    player.tap(spot::door);
     EXPECT_EQ(player.saved("safehouseowned"), 1);
     EXPECT_EQ(player.saved("money"), 1);
     EXPECT_TRUE(player.state().safehouse) << "the door appears under the press";
@@ -69,9 +57,9 @@ TEST_F(InTheSafeHouse, HubIconOpensItsScreenButNotTheDialogThatAppearsUnderIt) {
         Point icon;
         bool Controller::*screen;
     } screens[] = {
-        {garage, &Controller::garage},
-        {loans, &Controller::moneyhouse},
-        {bank, &Controller::bank},
+        {spot::garage, &Controller::garage},
+        {spot::loans, &Controller::moneyhouse},
+        {spot::bank, &Controller::bank},
     };
     for (const auto& [icon, screen] : screens) {
         player.tap(icon);
@@ -82,18 +70,18 @@ TEST_F(InTheSafeHouse, HubIconOpensItsScreenButNotTheDialogThatAppearsUnderIt) {
 }
 
 TEST_F(InTheSafeHouse, DoorLeadsBackToThePageAbove) {
-    player.tap(door);
+    player.tap(spot::door);
     EXPECT_EQ(player.view(), (Point{480, 0}));
 }
 
 TEST_F(InTheSafeHouse, GarageSellsOnlyALargerVehicleThatTheCashCovers) {
-    player.tap(garage);
+    player.tap(spot::garage);
     state.money = 2'999'999;
-    player.tap(small_plane);
+    player.tap(spot::small_plane);
     EXPECT_FALSE(ctrl.vehicle_confirmation_open());
 
     state.money = 3'000'000;
-    player.tap(small_plane);
+    player.tap(spot::small_plane);
     player.tap(spot::confirm);
     EXPECT_EQ(state.vehicle, Vehicle::smallplane);
     EXPECT_EQ(state.money, 0);
@@ -101,16 +89,16 @@ TEST_F(InTheSafeHouse, GarageSellsOnlyALargerVehicleThatTheCashCovers) {
 
     state.money = 1e8;
     player.told();
-    player.tap(hauler);
-    player.tap(small_plane);
+    player.tap(spot::hauler);
+    player.tap(spot::small_plane);
     EXPECT_EQ(player.told(), Lines{});
 }
 
 TEST_F(InTheSafeHouse, ConfirmationShutsOutTheOtherVehicles) {
     state.money = 1e8;
-    player.tap(garage);
-    player.tap(small_plane);
-    player.tap(hauler);  // which is where Cancel is
+    player.tap(spot::garage);
+    player.tap(spot::small_plane);
+    player.tap(spot::hauler);  // which is where Cancel is
 
     EXPECT_FALSE(ctrl.vehicle_confirmation_open());
     EXPECT_TRUE(ctrl.garage);
@@ -125,12 +113,12 @@ TEST_F(InTheSafeHouse, EachAmountDialogMovesTheSlidersShareAndKeepsItsScreen) {
         double balance_after;
         double cash_after;
     } dialogs[] = {
-        {loans, upper_left, &GameState::debt, 5'001'000, 5'009'000},
-        {loans, upper_right, &GameState::debt, 1'000, 9'000},
-        {loans, lower_left, &GameState::loanedout, 9'000, 5'000},
-        {loans, lower_right, &GameState::loanedout, 2'000, 12'000},
-        {bank, upper_left, &GameState::bankedout, 11'000, 5'000},
-        {bank, upper_right, &GameState::bankedout, 3'000, 13'000},
+        {spot::loans, spot::upper_left, &GameState::debt, 5'001'000, 5'009'000},
+        {spot::loans, spot::upper_right, &GameState::debt, 1'000, 9'000},
+        {spot::loans, spot::lower_left, &GameState::loanedout, 9'000, 5'000},
+        {spot::loans, spot::lower_right, &GameState::loanedout, 2'000, 12'000},
+        {spot::bank, spot::upper_left, &GameState::bankedout, 11'000, 5'000},
+        {spot::bank, spot::upper_right, &GameState::bankedout, 3'000, 13'000},
     };
     for (const auto& [screen, icon, balance, balance_after, cash_after] : dialogs) {
         state.money = 10'000;
@@ -151,8 +139,8 @@ TEST_F(InTheSafeHouse, EachAmountDialogMovesTheSlidersShareAndKeepsItsScreen) {
 }
 
 TEST_F(InTheSafeHouse, CancelMovesNothingAndSparesTheIconBeneathIt) {
-    player.tap(loans);
-    player.tap(upper_left);
+    player.tap(spot::loans);
+    player.tap(spot::upper_left);
     player.tap(spot::cancel);
 
     EXPECT_FALSE(amount_dialog_open());
@@ -161,9 +149,9 @@ TEST_F(InTheSafeHouse, CancelMovesNothingAndSparesTheIconBeneathIt) {
 }
 
 TEST_F(InTheSafeHouse, IconWithNothingToMoveStaysSilent) {
-    player.tap(loans);
+    player.tap(spot::loans);
     player.told();
-    player.tap(lower_right);
+    player.tap(spot::lower_right);
 
     EXPECT_FALSE(amount_dialog_open());
     EXPECT_EQ(player.told(), Lines{});

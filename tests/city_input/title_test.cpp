@@ -11,7 +11,6 @@ using testing::ElementsAre;
 constexpr Point quit{320, 460};
 constexpr Point stay{150, 460};
 constexpr Point tutorial{240, 530};
-constexpr Point high_scores{240, 630};
 constexpr Point leaderboard{240, 630};
 constexpr Point days_tab{90, 20};
 
@@ -59,13 +58,13 @@ TEST_F(TitlePress, ButtonsAreDeadUnderEveryOtherOverlay) {
         player.title() = {};
         player.settle();
         player.title().*overlay = true;
-        player.press(high_scores);
+        player.press(spot::high_scores);
         EXPECT_FALSE(player.ctrl().highscores);
     }
 }
 
 TEST_F(TitlePress, HighScoreScreenKeepsTapsFromTheTitleAndIgnoresItsOpenTab) {
-    player.tap(high_scores);
+    player.tap(spot::high_scores);
     player.told();
     for (const Point at : {days_tab, spot::play, stay, tutorial}) player.tap(at);
 
@@ -78,7 +77,7 @@ TEST_F(TitlePress, LeaderboardSignsInFirstThenPostsEachUnpostedBestOnce) {
     player.high_score("60") = 600;
     player.high_score("Time Attack 20") = 2'000;
     player.high_score("60 if write") = player.high_score("Time Attack 20 if write") = 1;
-    player.tap(high_scores);
+    player.tap(spot::high_scores);
 
     EXPECT_THAT(tap_leaderboard(), ElementsAre("sign in"));
     EXPECT_THAT(tap_leaderboard(),
@@ -91,14 +90,14 @@ TEST_F(TitlePress, RefusedBestStaysUnposted) {
     player.device.services.accepts_posts = false;
     player.high_score("60") = 600;
     player.high_score("60 if write") = 1;
-    player.tap(high_scores);
+    player.tap(spot::high_scores);
 
     EXPECT_THAT(tap_leaderboard(), ElementsAre("post 60 600", "show boards"));
     EXPECT_EQ(player.high_score("60 if write"), 1);
 }
 
 TEST_F(TitlePress, SigningInEntersNoCityWhereverThePointerGoesNext) {
-    player.tap(high_scores);
+    player.tap(spot::high_scores);
     player.press(leaderboard);
     player.move({275, 540});  // Mexico City, on a map
     player.wait(5);

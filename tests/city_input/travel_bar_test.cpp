@@ -6,9 +6,6 @@
 namespace hotcargo::test {
 namespace {
 
-constexpr Point garage{120, 215};
-constexpr Point loans{120, 390};
-
 void spend_last_day_in_havana(Player& player) {
     player.state().day = 29;
     player.travel_to(Room::cuba);
@@ -60,7 +57,7 @@ TEST(TravelBar, HomeHalfLeadsDownAndThenBackOneLevelAtATime) {
     Player player(Mode::days60);
     player.show_page(2);
     player.enter_owned_safe_house();
-    player.tap(garage);
+    player.tap(spot::garage);
 
     player.tap(spot::home_half);
     EXPECT_TRUE(player.ctrl().at_hub());
@@ -74,7 +71,7 @@ TEST(TravelBar, HomeHalfSilentlyClosesAVehiclesConfirmationWithTheGarage) {
     Player player(Mode::days60);
     player.state().money = 1e6;
     player.enter_owned_safe_house();
-    player.tap(garage);
+    player.tap(spot::garage);
     player.tap(slot2);
     player.told();
 
@@ -89,7 +86,7 @@ TEST(TravelBar, HomeHalfSilentlyClosesAVehiclesConfirmationWithTheGarage) {
 TEST(TravelBar, HomeHalfClosesAnAmountDialogWithItsScreenAndRestsTheSlider) {
     Player player(Mode::days60);
     player.enter_owned_safe_house();
-    player.tap(loans);
+    player.tap(spot::loans);
     player.tap({120, 215});
     ASSERT_EQ(player.ctrl().sliderpercent, 0);
 

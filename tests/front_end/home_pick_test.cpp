@@ -1,8 +1,8 @@
 // The pick of the home city, and the prompt that greets a first visit to it.
 #include <gmock/gmock.h>
 
-#include "front_end/tap_area.h"
 #include "support/player.h"
+#include "support/probes.h"
 
 namespace hotcargo::test {
 namespace {

@@ -1,8 +1,8 @@
 // The two toggles, the two links and the legal notice.
 #include <gmock/gmock.h>
 
-#include "front_end/tap_area.h"
 #include "support/player.h"
+#include "support/probes.h"
 
 namespace hotcargo::test {
 namespace {

@@ -1,8 +1,8 @@
 // Play, the choice between a new game and the saved one, and the mode dialog.
 #include <gmock/gmock.h>
 
-#include "front_end/tap_area.h"
 #include "support/player.h"
+#include "support/probes.h"
 
 namespace hotcargo::test {
 namespace {
@@ -99,7 +99,7 @@ TEST(TitleMenu, BackClosesTheChooserOrTheModeDialogAndNothingElse) {
 }
 
 TEST(Chooser, OpensOverASavedGameAndIsGoneTheFrameAfterAnyRelease) {
-    const Point between_its_buttons{241.5, 333};
+    const Point between_its_buttons{241, 333};
     for (const Point at : {spot::nowhere, options_button, between_its_buttons}) {
         SCOPED_TRACE(at);
         Player player;

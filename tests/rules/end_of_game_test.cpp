@@ -1,7 +1,7 @@
 // The final sale, the score, and the order in which the tally counts up to it.
 #include <gmock/gmock.h>
 
-#include "rules/situations.h"
+#include "support/situations.h"
 
 namespace hotcargo::test {
 namespace {

@@ -1,7 +1,7 @@
 // Which events can strike where and when, and how they share the notice's three slots.
 #include <gmock/gmock.h>
 
-#include "rules/situations.h"
+#include "support/situations.h"
 
 namespace hotcargo::test {
 namespace {

@@ -1,7 +1,7 @@
 // What the six loan and bank dialogs offer and move.
 #include <gmock/gmock.h>
 
-#include "rules/situations.h"
+#include "support/situations.h"
 
 namespace hotcargo::test {
 namespace {

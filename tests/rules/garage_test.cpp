@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "rules/situations.h"
+#include "support/situations.h"
 
 namespace hotcargo::test {
 namespace {

@@ -1,7 +1,7 @@
 // Storing each mode's best score, and posting it.
 #include <gmock/gmock.h>
 
-#include "rules/situations.h"
+#include "support/situations.h"
 
 namespace hotcargo::test {
 namespace {

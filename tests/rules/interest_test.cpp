@@ -1,7 +1,7 @@
 // Interest by the trip in the day modes, and by the clock in time attack.
 #include <gmock/gmock.h>
 
-#include "rules/situations.h"
+#include "support/situations.h"
 
 namespace hotcargo::test {
 namespace {

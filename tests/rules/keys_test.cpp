@@ -1,7 +1,7 @@
 // What the back key and the menu key open and close.
 #include <gmock/gmock.h>
 
-#include "rules/situations.h"
+#include "support/situations.h"
 
 namespace hotcargo::test {
 namespace {

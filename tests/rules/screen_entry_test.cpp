@@ -1,7 +1,7 @@
 // What a launch, a restart and the entry of a city set up.
 #include <gmock/gmock.h>
 
-#include "rules/situations.h"
+#include "support/situations.h"
 
 namespace hotcargo::test {
 namespace {

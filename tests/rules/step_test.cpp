@@ -1,7 +1,7 @@
 // What goes on from frame to frame: the view, the options, the clock and the slider.
 #include <gmock/gmock.h>
 
-#include "rules/situations.h"
+#include "support/situations.h"
 
 namespace hotcargo::test {
 namespace {

@@ -1,7 +1,7 @@
 // How many weapons can change hands, and what a purchase or a sale moves.
 #include <gmock/gmock.h>
 
-#include "rules/situations.h"
+#include "support/situations.h"
 
 namespace hotcargo::test {
 namespace {

@@ -25,6 +25,20 @@ inline constexpr Point right_arrow{416, 528};
 inline constexpr Point travel_half{120, 620};
 inline constexpr Point home_half{360, 620};
 inline constexpr Point nowhere{470, 130};
+inline constexpr Point high_scores{240, 630};
+
+// In the safe house.
+inline constexpr Point upper_left{120, 215};
+inline constexpr Point lower_left{120, 390};
+inline constexpr Point upper_right{360, 215};
+inline constexpr Point lower_right{360, 390};
+inline constexpr Point garage = upper_left;
+inline constexpr Point loans = lower_left;
+inline constexpr Point bank = upper_right;
+inline constexpr Point door = lower_right;
+inline constexpr Point borrow = upper_left;
+inline constexpr Point hauler{100, 390};
+inline constexpr Point small_plane{325, 215};
 }  // namespace spot
 
 // The feedback of a tap while both options are on.

@@ -1,9 +1,12 @@
 // Presses that find out where a control's box really lies.
 #pragma once
 
+#include <functional>
 #include <vector>
 
-#include "platform/geometry.h"
+#include <gtest/gtest.h>
+
+#include "support/drawn.h"
 
 namespace hotcargo::test {
 
@@ -25,6 +28,10 @@ inline std::vector<Probe> probes_of(const Box& box) {
     };
     std::erase_if(probes, [](const Probe& probe) { return !screen_box.contains(probe.at); });
     return probes;
+}
+
+inline void expect_tap_area(const Box& box, const std::function<bool(Point)>& acts) {
+    for (const auto& [at, inside] : probes_of(box)) EXPECT_EQ(acts(at), inside) << "at " << at;
 }
 
 }  // namespace hotcargo::test

@@ -63,12 +63,4 @@ inline void slide_to(Player& player, double x) {
     player.drag({240, 355}, {x, 355});
 }
 
-namespace spot {
-inline constexpr Point garage{120, 215};
-inline constexpr Point loans{120, 390};
-inline constexpr Point bank{360, 215};
-inline constexpr Point borrow{120, 215};
-inline constexpr Point hauler{100, 390};
-}  // namespace spot
-
 }  // namespace hotcargo::test
