@@ -1,8 +1,6 @@
 // Joins the game to the host that runs it.
 #include <exception>
 #include <iostream>
-#include <string_view>
-#include <vector>
 
 #include <SDL_main.h>
 

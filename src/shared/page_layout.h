@@ -1,7 +1,6 @@
 // A city screen's sheet: six market pages side by side, and the safe-house row below them.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "platform/draw_list.h"

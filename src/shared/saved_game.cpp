@@ -1,10 +1,8 @@
 #include "shared/saved_game.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 

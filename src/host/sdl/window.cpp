@@ -1,6 +1,6 @@
 #include "host/sdl/window.h"
 
-#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include <SDL_image.h>
