@@ -24,6 +24,8 @@ void tier_unlock_press(Game& game, Point on_market) {
     const TierInfo* tier = tier_on_page(state.page);
     if (!tier || state.tiers[tier->id]) return;
     if (state.money <= tier->cost || !purchase_box.contains(on_market)) return;
+    // The box comes up under the finger after a trip, the notice, Continue or a page turn.
+    if (!game.ctrl.debounce.admits(Wait::twelfth_frame)) return;
 
     state.money -= tier->cost;
     state.tiers[tier->id] = true;

@@ -30,7 +30,8 @@ void TravelBar::on_global_press(Point at) {
     if (!game_.state.at_home() || !game_.ctrl.debounce.admits(Wait::second_frame)) return;
 
     const Box bar = bounds();
-    if (!bar.contains(at)) return;
+    // While the view slides between the rows, those bounds pass under other controls.
+    if (!bar.contains(at) || !(places::bottom_bar + game_.stage.view).contains(at)) return;
     if (at.x < bar.centre().x) travel_half_press();
     if (at.x > bar.centre().x) home_half_press();
 }

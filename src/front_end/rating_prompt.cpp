@@ -31,6 +31,8 @@ void RatingPrompt::on_press() {
     tap_feedback(game_, second_click_sound);
     game_.platform.links.open(Link::store);
     prompt_counters::clicked.write(game_.platform.settings, 1);
+    // Play and Options lie beneath, and would take this touch's release.
+    game_.ctrl.debounce.released = false;
     title_menu_.reopen_in(closing_frames);
     remove();
 }

@@ -42,6 +42,7 @@ public:
 
 class Saves : public Interface {
 public:
+    virtual bool exists(std::string_view name) = 0;
     // Nothing when there is no such save; an unreadable one comes back empty.
     virtual std::optional<Document> read(std::string_view name) = 0;
     // Replaces the save whole, or leaves the previous one as it was.

@@ -247,6 +247,10 @@ void save_game(const Game& game) {
     game.platform.saves.write(save_name, writer.document);
 }
 
+bool has_saved_game(Saves& saves) {
+    return saves.exists(save_name);
+}
+
 std::optional<SavedGame> load_saved_game(Saves& saves) {
     const std::optional<Document> document = saves.read(save_name);
     if (!document) return std::nullopt;

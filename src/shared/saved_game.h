@@ -15,6 +15,9 @@ struct SavedGame {
 
 void save_game(const Game& game);
 
+// Whether or not it can be loaded.
+bool has_saved_game(Saves& saves);
+
 // Nothing when there is no saved game. A damaged one counts as none, and is set aside.
 std::optional<SavedGame> load_saved_game(Saves& saves);
 

@@ -119,7 +119,7 @@ const Control controls[] = {
 
     {"LeftArrow",       market,      { 25, 500, 105, 556}, any_time, saves,               &page_turn},
     {"RightArrow",      market,      {376, 500, 456, 556}, -1,       debounces_and_saves, &page_turn},
-    {"TierUnlock",      locked_tier, purchase,             any_time, saves},
+    {"TierUnlock",      locked_tier, purchase,             -11,      saves},
     {"WeaponIcon",      market,      {261, 151, 389, 279},  0},
     {"BuyRow",          choice,      {120, 246, 365, 306},  0},
     {"SellRow",         choice,      {120, 335, 365, 395},  0},

@@ -74,6 +74,21 @@ TEST(TierUnlock, TakesMoreCashThanItsPriceAndIsPaidOnce) {
     }
 }
 
+TEST(TierUnlock, IsNotBoughtByTheSecondHalfOfADoubleTapOnTheMap) {
+    const Point st_louis{320, 374};
+    Player player(Mode::days60);
+    player.state().money = 1e8;
+    player.show_page(6);
+    player.tap(spot::travel_half);
+
+    player.press(st_louis);
+    player.release();
+    player.wait(8);
+    player.tap(st_louis);
+    EXPECT_EQ(player.state().room_at, Room::st_louis);
+    EXPECT_EQ(player.state().money, 1e8);
+}
+
 TEST(TierUnlock, OpensNoDialogOfTheWeaponThatAppearsUnderThePress) {
     Player player(Mode::days60);
     player.state().money = 1e6;

@@ -118,6 +118,17 @@ TEST(TravelBar, OnTheLastDayAtHomeEndsTheGameSilentlyWithTheTallyInView) {
     EXPECT_EQ(player.told(), Lines{});
 }
 
+TEST(TravelBar, TakesNoPressAboveItselfWhileTheViewSlides) {
+    Player player(Mode::days30);
+    player.state().day = 30;
+    player.enter_owned_safe_house();
+    player.back();
+    player.wait(8);
+    player.press({100, 390});
+
+    EXPECT_FALSE(player.state().endgame);
+}
+
 TEST(TravelBar, OnTheLastDayAwayEndsTheGameEvenUnderADialogAndTheNotice) {
     Player player(Mode::days30);
     spend_last_day_in_havana(player);

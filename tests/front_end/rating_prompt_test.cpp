@@ -57,13 +57,14 @@ TEST(RatingPrompt, APressOnItOpensTheStoreAndEndsItForGood) {
     launch_into_prompt(player);
     player.press(on_prompt);
     EXPECT_FALSE(asks(player));
+    player.wait(3);
     player.release();
     EXPECT_THAT(player.told(),
                 ElementsAre("pulse 0.2", "stop second_click", "play second_click", "open store"));
-    EXPECT_FALSE(player.title().dayselect);
+    EXPECT_FALSE(player.title().dayselect) << "the release is no tap on Play";
 
-    player.release();
-    EXPECT_TRUE(player.title().dayselect) << "the title takes taps two frames after the press";
+    player.tap(spot::play);
+    EXPECT_TRUE(player.title().dayselect);
     EXPECT_EQ(counter(player, "Clicked"), 1);
     EXPECT_THAT(launches_that_ask(player), IsEmpty());
 }

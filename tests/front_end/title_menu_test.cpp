@@ -1,4 +1,6 @@
 // Play, the choice between a new game and the saved one, and the mode dialog.
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "support/player.h"
@@ -183,6 +185,32 @@ TEST(ModeDialog, EveryRowStartsItsModeAtTheHomeCityPick) {
         EXPECT_EQ(player.saved("times"), 0);
         EXPECT_EQ(player.saved("money"), row.cash_and_debt);
         EXPECT_EQ(player.saved("debt"), row.cash_and_debt);
+    }
+}
+
+TEST(ModeDialog, NoRunOfHurriedTapsReplacesASavedGame) {
+    const auto drum = [](Player& player, int taps, int apart, int first_held, int then_held) {
+        player.settle();
+        for (int tap = 0; tap < taps; ++tap) {
+            const int held = tap < 2 ? first_held : then_held;
+            player.press({200, 333});  // Play, New game and the 90-day row
+            player.wait(held - 1);
+            player.release();
+            player.wait(apart - held - 1);
+        }
+    };
+    for (const auto& [apart, first_held, then_held] :
+         {std::array{3, 2, 2}, {7, 6, 6}, {10, 2, 6}}) {
+        SCOPED_TRACE(apart);
+        Player player(Mode::days60);
+        player.relaunch();
+        drum(player, 12, apart, first_held, then_held);
+        EXPECT_EQ(player.drawn(), day_list);
+        EXPECT_EQ(player.saved("max_day"), 60);
+
+        Player newcomer;
+        drum(newcomer, 2, apart, first_held, then_held);
+        EXPECT_EQ(newcomer.screen(), Screen::home_pick) << "with nothing to lose there is no wait";
     }
 }
 

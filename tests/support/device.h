@@ -31,6 +31,7 @@ public:
     int writes = 0;
     std::function<void()> after_write;
 
+    bool exists(std::string_view name) override { return files.contains(name); }
     std::optional<Document> read(std::string_view name) override;
     void write(std::string_view name, const Document& save) override;
     void remove(std::string_view name) override;

@@ -55,7 +55,9 @@ void Player::settle() {
     constexpr int longest_slide = 60;
     for (int i = 0; i < longest_slide; ++i) {
         wait();
-        const Wait slowest = state().travel ? Wait::twelfth_frame : Wait::second_frame;
+        const bool slow =
+            state().travel || title().dayselect || !state().page_unlocked(state().page);
+        const Wait slowest = slow ? Wait::twelfth_frame : Wait::second_frame;
         if (view() == state().view_target() && ctrl().debounce.admits(slowest)) return;
     }
 }

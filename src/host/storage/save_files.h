@@ -10,6 +10,7 @@ class SaveFiles final : public Saves {
 public:
     explicit SaveFiles(Folder& folder) : folder_(folder) {}
 
+    bool exists(std::string_view name) override { return folder_.exists(name); }
     std::optional<Document> read(std::string_view name) override;
     void write(std::string_view name, const Document& save) override;
     void remove(std::string_view name) override;
