@@ -43,7 +43,7 @@ public:
 class Saves : public Interface {
 public:
     virtual bool exists(std::string_view name) = 0;
-    // Nothing when there is no such save; an unreadable one comes back empty.
+    // Nothing when there is no such save, or when it cannot be read just now.
     virtual std::optional<Document> read(std::string_view name) = 0;
     // Replaces the save whole, or leaves the previous one as it was.
     virtual void write(std::string_view name, const Document& save) = 0;

@@ -18,7 +18,7 @@ void save_game(const Game& game);
 // Whether or not it can be loaded.
 bool has_saved_game(Saves& saves);
 
-// Nothing when there is no saved game. A damaged one counts as none, and is set aside.
+// Nothing when no saved game can be read. A damaged one counts as none, and is set aside.
 std::optional<SavedGame> load_saved_game(Saves& saves);
 
 // Returns to the saved screen just as it was: no arrival, no new market, no interest.

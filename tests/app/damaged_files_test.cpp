@@ -77,6 +77,18 @@ TEST_F(DamagedSave, CutShortAnywhereIsSetAside) {
     EXPECT_FALSE(loads(""));
 }
 
+TEST_F(DamagedSave, IsNotWhatAFailedReadMakesOfAGoodOne) {
+    folder.files = {{"new_game", host::format_ini(whole)}};
+    folder.reads_fail = true;
+    EXPECT_FALSE(load_saved_game(saves));
+    EXPECT_TRUE(has_saved_game(saves));
+
+    folder.reads_fail = false;
+    EXPECT_TRUE(load_saved_game(saves));
+    saves.write("new_game", whole);
+    EXPECT_THAT(folder.files, testing::ElementsAre(testing::Key("new_game")));
+}
+
 TEST_F(DamagedSave, WithChangedBytesIsPlayableOrSetAside) {
     host::SeededRandom dice(1);
     for (int i = 0; i < 500; ++i)

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include "host/storage/save_files.h"
 #include "host/storage/settings_files.h"
 #include "support/files.h"
 
@@ -12,7 +13,9 @@ namespace {
 
 using host::DiskFolder;
 using host::SettingsFiles;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 
 constexpr SettingKey sound{"options.ini", "options", "sound"};
 constexpr SettingKey haptic{"options.ini", "options", "haptic"};
@@ -48,11 +51,33 @@ TEST(DiskFolder, TellsAMissingFileFromOneThatCannotBeRead) {
     DiskFolder folder(temporary.path);
     std::filesystem::create_directory(temporary.path / "folder");
     std::filesystem::create_symlink("/dev/zero", temporary.path / "endless");
+    std::filesystem::create_symlink("loop", temporary.path / "loop");  // cannot even be looked up
 
     EXPECT_EQ(folder.read("missing"), "");
+    EXPECT_EQ(folder.read("loop"), std::nullopt);
     EXPECT_EQ(folder.read("folder"), std::nullopt);
     EXPECT_EQ(folder.read("endless"), std::nullopt);
     EXPECT_THROW(DiskFolder(temporary.path / "endless"), std::runtime_error);
+}
+
+TEST(SaveFiles, OneThatCannotBeReadIsKeptUnderAnotherNameBeforeItIsReplaced) {
+    const CapturedLog log;
+    MemoryFolder folder;
+    folder.files = {{"new_game", "the game"}, {"new_game.unreadable", "an older one"}};
+    folder.reads_fail = folder.renames_fail = true;
+    host::SaveFiles saves(folder);
+    EXPECT_EQ(saves.read("new_game"), std::nullopt);
+
+    saves.write("new_game", {});
+    saves.remove("new_game");
+    EXPECT_EQ(folder.files["new_game"], "the game") << "while it cannot be moved";
+
+    folder.renames_fail = false;
+    saves.write("new_game", {});
+    saves.write("new_game", {});
+    EXPECT_THAT(folder.files,
+                ElementsAre(Pair("new_game", ""), Pair("new_game.unreadable", "an older one"),
+                            Pair("new_game.unreadable.2", "the game")));
 }
 
 TEST(SettingsFiles, AreReadOnceAndWrittenOnlyWhenAValueChanges) {

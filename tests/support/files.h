@@ -20,6 +20,7 @@ public:
     bool ignores_case = false;
     bool reads_fail = false;
     bool writes_fail = false;
+    bool renames_fail = false;
     int reads = 0;
     int writes = 0;  // attempted
 
@@ -34,9 +35,11 @@ public:
         if (!writes_fail) files[key(name)] = text;
         return !writes_fail;
     }
-    void rename(std::string_view name, std::string_view new_name) override {
+    bool rename(std::string_view name, std::string_view new_name) override {
+        if (renames_fail) return false;
         files[key(new_name)] = files.at(key(name));
         remove(name);
+        return true;
     }
     void remove(std::string_view name) override { files.erase(key(name)); }
 

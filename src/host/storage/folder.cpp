@@ -100,8 +100,7 @@ std::optional<std::string> DiskFolder::read(std::string_view name) {
 }
 
 bool DiskFolder::exists(std::string_view name) {
-    std::error_code ignored;
-    return fs::exists(path_ / name, ignored);
+    return ::access((path_ / name).c_str(), F_OK) == 0 || errno != ENOENT;
 }
 
 bool DiskFolder::write(std::string_view name, std::string_view text) {
@@ -121,8 +120,8 @@ bool DiskFolder::write(std::string_view name, std::string_view text) {
     return written;
 }
 
-void DiskFolder::rename(std::string_view name, std::string_view new_name) {
-    attempt("move", path_ / name, [&] {
+bool DiskFolder::rename(std::string_view name, std::string_view new_name) {
+    return attempt("move", path_ / name, [&] {
         fs::rename(path_ / name, path_ / new_name);
         sync_folder(path_);
     });

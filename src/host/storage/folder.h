@@ -15,9 +15,10 @@ class Folder : public Interface {
 public:
     // The empty text when there is no such file; nothing when there is one that cannot be read.
     virtual std::optional<std::string> read(std::string_view name) = 0;
+    // False only when the file is known to be absent.
     virtual bool exists(std::string_view name) = 0;
     virtual bool write(std::string_view name, std::string_view text) = 0;
-    virtual void rename(std::string_view name, std::string_view new_name) = 0;
+    virtual bool rename(std::string_view name, std::string_view new_name) = 0;
     virtual void remove(std::string_view name) = 0;
 };
 
@@ -32,7 +33,7 @@ public:
     std::optional<std::string> read(std::string_view name) override;
     bool exists(std::string_view name) override;
     bool write(std::string_view name, std::string_view text) override;
-    void rename(std::string_view name, std::string_view new_name) override;
+    bool rename(std::string_view name, std::string_view new_name) override;
     void remove(std::string_view name) override;
 
 private:
