@@ -51,12 +51,13 @@ bool open_in_browser(const std::string& address) {
 
 Host::Host(const CommandLine& options, const Manifest& manifest)
     : assets_(checked_assets(manifest)),
+      folder_(options.data_dir ? *options.data_dir : users_data_folder()),
+      lock_(folder_.path()),
       window_(assets_.icon()),
       events_(window_),
       painter_(window_.renderer(), assets_),
       audio_(assets_),
       random_(options.seed ? *options.seed : system_seed()),
-      folder_(options.data_dir ? *options.data_dir : users_data_folder()),
       settings_(folder_),
       saves_(folder_),
       services_(parse_ini(folder_.read("services.ini").value_or(""))),

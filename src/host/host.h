@@ -18,6 +18,7 @@
 #include "host/services/picture_ads.h"
 #include "host/services/web_links.h"
 #include "host/storage/folder.h"
+#include "host/storage/folder_lock.h"
 #include "host/storage/save_files.h"
 #include "host/storage/settings_files.h"
 #include "platform/program.h"
@@ -33,7 +34,7 @@ struct Manifest {
 
 class Host {
 public:
-    // Throws std::runtime_error without its assets, a display or a data folder.
+    // Throws std::runtime_error without its assets, a display or a data folder to itself.
     Host(const CommandLine& options, const Manifest& manifest);
 
     Platform platform();
@@ -46,6 +47,9 @@ private:
     void paint_if_changed(const DrawList& game);
 
     Assets assets_;
+    DiskFolder folder_;
+    FolderLock lock_;  // before the window, so that a second start opens none
+
     Window window_;
     EventReader events_;
     Painter painter_;
@@ -53,7 +57,6 @@ private:
     RumbleHaptics haptics_;
     SeededRandom random_;
 
-    DiskFolder folder_;
     SettingsFiles settings_;
     SaveFiles saves_;
 
