@@ -50,6 +50,25 @@ TEST(LocalLeaderboard, RemembersTheSignInAndShowsEachBoardsBest) {
                     StartsWith("'$ -250'"), StartsWith("'90 Days'"), StartsWith("'No score yet'")));
 }
 
+TEST(LocalLeaderboard, KeepsScoresUnderALongIdAndRefusesOneThatCannotBeStored) {
+    const std::string id = "com.example.hotcargo.leaderboards.thirty_days";
+    const CapturedLog log;
+    MemoryFolder folder;
+    Overlay overlay;
+    const Document config = parse_ini("[leaderboards]\n30 = " + id + "\n60 = season[2]\n");
+    LocalLeaderboard boards(folder, overlay, config, {{"30", "30 Days"}, {"60", "60 Days"}});
+    boards.sign_in();
+    for (const double score : {700.0, 500.0}) {
+        EXPECT_TRUE(boards.post("30", score));
+        EXPECT_TRUE(boards.post("60", score));
+    }
+
+    EXPECT_THAT(folder.files["leaderboard.ini"],
+                AllOf(HasSubstr("[board " + id + "]\n1 = 700\n2 = 500\n"),
+                      HasSubstr("[board 60]\n1 = 700\n2 = 500\n")));
+    EXPECT_EQ(log.lines(), 1);
+}
+
 TEST(PictureAds, ShowOnlyWhatIsConfiguredAndKeepItsShape) {
     Overlay overlay;
     PictureAds none(overlay, std::nullopt, std::nullopt);

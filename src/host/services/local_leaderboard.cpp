@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "host/log.h"
 #include "host/storage/ini_text.h"
 #include "platform/number_text.h"
 
@@ -26,11 +27,30 @@ std::vector<double> scores_in(const Document& file, std::string_view section) {
     return scores;
 }
 
+std::string section_named(std::string_view id) {
+    return "board " + std::string(id);
+}
+
+bool can_be_stored(std::string_view id) {
+    Document trial;
+    trial.set_number(section_named(id), rank_key(0), 0);
+    return parse_ini(format_ini(trial)) == trial;
+}
+
 }  // namespace
 
 LocalLeaderboard::LocalLeaderboard(Folder& folder, Overlay& overlay, const Document& config,
                                    std::vector<Board> boards)
-    : folder_(folder), overlay_(overlay), config_(config), boards_(std::move(boards)) {
+    : folder_(folder), overlay_(overlay), boards_(std::move(boards)) {
+    for (const Board& board : boards_) {
+        const std::string_view id = config.text("leaderboards", board.mode_key).value_or("");
+        if (!can_be_stored(id)) {
+            log_line("the board id for " + std::string(board.mode_key) +
+                     " in services.ini cannot be stored; using that key instead");
+        } else if (!id.empty()) {
+            ids_.emplace(board.mode_key, id);
+        }
+    }
     signed_in_ = load().value_or(Document{}).number("player", "signed_in") == 1;
 }
 
@@ -84,8 +104,8 @@ std::optional<Document> LocalLeaderboard::load() const {
 }
 
 std::string LocalLeaderboard::section_of(std::string_view mode_key) const {
-    const std::string_view id = config_.text("leaderboards", mode_key).value_or("");
-    return "board " + std::string(id.empty() ? mode_key : id);
+    const auto id = ids_.find(mode_key);
+    return section_named(id == ids_.end() ? mode_key : id->second);
 }
 
 }  // namespace hotcargo::host

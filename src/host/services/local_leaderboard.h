@@ -1,6 +1,7 @@
 // A leaderboard that lives in the data folder.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,9 @@ private:
 
     Folder& folder_;
     Overlay& overlay_;
-    const Document& config_;
     std::vector<Board> boards_;
+    std::map<std::string_view, std::string>
+        ids_;  // by mode key, for the boards that have their own
     bool signed_in_ = false;
 };
 
