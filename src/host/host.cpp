@@ -8,6 +8,8 @@
 #include "host/frame_clock.h"
 #include "host/log.h"
 #include "host/sdl/pictures.h"
+#include "host/services/browser.h"
+#include "host/services/message_card.h"
 #include "host/storage/ini_text.h"
 
 namespace hotcargo::host {
@@ -16,7 +18,7 @@ namespace {
 Assets checked_assets(const Manifest& manifest) {
     Assets assets = Assets::locate();
     assets.require(manifest.sprites, manifest.sounds);
-    assets.require({&leaderboard_panel, 1}, {});
+    assets.require(std::array{leaderboard_panel, message_card}, {});
     return assets;
 }
 
@@ -43,10 +45,6 @@ std::optional<Poster> find_poster(const Document& services, const DiskFolder& fo
     return std::nullopt;
 }
 
-bool open_in_browser(const std::string& address) {
-    return SDL_OpenURL(address.c_str()) == 0;
-}
-
 }  // namespace
 
 Host::Host(const CommandLine& options, const Manifest& manifest)
@@ -65,7 +63,7 @@ Host::Host(const CommandLine& options, const Manifest& manifest)
       ads_(overlay_, find_poster(services_, folder_, "banner"),
            find_poster(services_, folder_, "interstitial")),
       analytics_(folder_),
-      links_(services_, open_in_browser) {
+      links_(overlay_, services_, open_in_browser) {
     // A limit on file sizes is to fail a write like any other, not end the game.
     static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
 }

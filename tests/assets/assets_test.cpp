@@ -7,6 +7,7 @@
 
 #include "host/sdl/pictures.h"
 #include "host/services/local_leaderboard.h"
+#include "host/services/message_card.h"
 #include "shared/art.h"
 #include "shared/tap_feedback.h"
 #include "support/files.h"
@@ -21,6 +22,7 @@ const host::Assets assets(HOTCARGO_ASSETS);
 std::vector<Sprite> every_sprite() {
     std::vector<Sprite> sprites = art::all();
     sprites.push_back(host::leaderboard_panel);
+    sprites.push_back(host::message_card);
     return sprites;
 }
 

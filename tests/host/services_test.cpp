@@ -1,7 +1,9 @@
-// The local stand-ins for online services, and the overlay that two of them put up.
+// The local stand-ins for online services, and the overlay that they put up.
+#include <SDL_stdinc.h>
 #include <gmock/gmock.h>
 
 #include "host/services/analytics_log.h"
+#include "host/services/browser.h"
 #include "host/services/local_leaderboard.h"
 #include "host/services/picture_ads.h"
 #include "host/services/web_links.h"
@@ -31,6 +33,7 @@ TEST(LocalLeaderboard, RemembersTheSignInAndShowsEachBoardsBest) {
     EXPECT_FALSE(first_run.signed_in());
     EXPECT_FALSE(first_run.post("30", 1));
     first_run.sign_in();
+    EXPECT_THAT(drawn(overlay.picture().value()), Contains("message_card 240,360"));
     for (const double score : {500.0, 5e9, 700.0}) EXPECT_TRUE(first_run.post("30", score));
     EXPECT_TRUE(first_run.post("60", -250));
     folder.writes_fail = true;
@@ -124,29 +127,49 @@ TEST(AnalyticsLog, AddsALineForEachEvent) {
                 MatchesRegex("[0-9]{8}T[0-9]{6}Z = TA: 2 Min\n[0-9TZ]+ = Finished a Game\n"));
 }
 
-TEST(WebLinks, OpenWebAddressesOnlyAndLogALineOtherwise) {
+TEST(WebLinks, OpenWebAddressesOnlyAndOtherwiseLogALineAndShowACard) {
     const std::string long_address = "http://example.com/?q=$(a);b&c=" + std::string(500, 'x');
-    const std::vector<std::pair<std::string, bool>> cases{
-        {"https://example.com/store#rate", true},
-        {long_address, true},
-        {"", false},
-        {"file:///etc/passwd", false},
-        {"--help", false},
-        {"httpsx://example.com", false},
-        {"https://example.com --flag", false},
+    const std::string not_set = "message_card:1 240,360";
+    const std::string not_opened = "message_card:2 240,360";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"https://example.com/store#rate", ""},
+        {long_address, ""},
+        {"", not_set},
+        {"file:///etc/passwd", not_opened},
+        {"--help", not_opened},
+        {"httpsx://example.com", not_opened},
+        {"https://example.com --flag", not_opened},
+        {"https://too-much-for-the-browser", not_opened},
     };
-    for (const auto& [address, opens] : cases) {
+    for (const auto& [address, card] : cases) {
+        SCOPED_TRACE(address);
         const CapturedLog log;
         const Document config = parse_ini("[links]\nstore = https://other\nsocial = " + address);
+        Overlay overlay;
         Lines opened;
-        WebLinks(config, [&](const std::string& page) {
+        WebLinks(overlay, config, [&](const std::string& page) {
+            if (page.ends_with("browser")) return false;
             opened.push_back(page);
             return true;
         }).open(Link::social);
 
-        EXPECT_EQ(opened, opens ? Lines{address} : Lines{});
-        EXPECT_EQ(log.lines(), opens ? 0 : 1) << address;
+        EXPECT_EQ(opened, card.empty() ? Lines{address} : Lines{});
+        EXPECT_EQ(log.lines(), card.empty() ? 0 : 1);
+        EXPECT_EQ(overlay.picture() ? drawn(*overlay.picture()).back() : "", card);
     }
+}
+
+TEST(Browser, HasOpenedThePageUnlessItsOpenerIsMissingOrFails) {
+    const TemporaryFolder bin;
+    const std::string path = SDL_getenv("PATH");
+    SDL_setenv("PATH", bin.path.c_str(), 1);
+    EXPECT_FALSE(open_in_browser("https://example.com"));
+
+    DiskFolder(bin.path).write("xdg-open", "#!/bin/sh\n[ \"$1\" = https://example.com ]\n");
+    std::filesystem::permissions(bin.path / "xdg-open", std::filesystem::perms::owner_all);
+    EXPECT_TRUE(open_in_browser("https://example.com"));
+    EXPECT_FALSE(open_in_browser("https://elsewhere.example.com"));
+    SDL_setenv("PATH", path.c_str(), 1);
 }
 
 }  // namespace

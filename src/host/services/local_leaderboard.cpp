@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/log.h"
+#include "host/services/message_card.h"
 #include "host/storage/ini_text.h"
 #include "platform/number_text.h"
 
@@ -60,6 +61,7 @@ void LocalLeaderboard::sign_in() {
         file->set_number("player", "signed_in", 1);
         folder_.write(file_name, format_ini(*file));
     }
+    overlay_.show(card_saying(Message::signed_in));
 }
 
 bool LocalLeaderboard::post(std::string_view mode_key, double score) {

@@ -1,4 +1,4 @@
-// What a service lays over the whole game: the leaderboards or an interstitial advertisement.
+// What a service lays over the whole game: the leaderboards, a card or an interstitial.
 #pragma once
 
 #include <optional>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/log.h"
+#include "host/services/message_card.h"
 
 namespace hotcargo::host {
 namespace {
@@ -25,7 +26,10 @@ void WebLinks::open(Link link) {
         log_line("the " + name + " address in services.ini is not an http or https address");
     } else if (!browser_(address)) {
         log_line("cannot open " + address + " in a browser");
+    } else {
+        return;
     }
+    overlay_.show(card_saying(address.empty() ? Message::page_not_set : Message::page_not_opened));
 }
 
 }  // namespace hotcargo::host

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "host/services/overlay.h"
 #include "platform/platform.h"
 
 namespace hotcargo::host {
@@ -14,12 +15,13 @@ public:
     // Hands an address to the user's browser, and tells whether that worked.
     using Browser = std::function<bool(const std::string& address)>;
 
-    WebLinks(const Document& config, Browser browser)
-        : config_(config), browser_(std::move(browser)) {}
+    WebLinks(Overlay& overlay, const Document& config, Browser browser)
+        : overlay_(overlay), config_(config), browser_(std::move(browser)) {}
 
     void open(Link link) override;
 
 private:
+    Overlay& overlay_;
     const Document& config_;
     Browser browser_;
 };
