@@ -102,7 +102,13 @@ void Host::paint_if_changed(const DrawList& game) {
 
     painted_[0] = game;
     painted_[1] = std::move(cover);
-    painter_.paint(painted_);
+    try {
+        painter_.paint(painted_);
+    } catch (const UnusablePicture& picture) {
+        if (!ads_.withdraw(picture.file)) throw;
+        log_line("dropping the advertisement " + picture.file + " (" + picture.what() + ')');
+        painted_ = {};  // so that the next frame is painted without it
+    }
 }
 
 }  // namespace hotcargo::host

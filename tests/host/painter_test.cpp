@@ -106,6 +106,20 @@ TEST(Painter, AlignsTextOnItsPlaceAndOutlinesItByOnePixel) {
     EXPECT_TRUE((Box{230, 350, 240, 360}).touches({ending_there.right, ending_there.bottom}));
 }
 
+TEST(Painter, TakesNoCachedPictureForAnotherFrameOrColour) {
+    Display display(480, 720);
+    const auto paint = [&](int frame, Color color) {
+        Canvas canvas;
+        canvas.sprite(art::weapon_icon("ak"), {100, 216}, frame);
+        draw_text(canvas, {240, 360}, "I", centred(tier_caption_font, color));
+        display.show(canvas);
+    };
+    paint(0, red);
+    paint(1, green);
+    EXPECT_EQ(display.at(40, 270), (Color{240, 180, 41})) << "the amber strip of a weapon held";
+    EXPECT_EQ(display.at(240, 360), green);
+}
+
 TEST(Lines, BreakAtHashesAndBetweenWordsAndKeepTheirBlanks) {
     const auto ten_wide = [](const std::string& line) { return line.size() <= 10; };
     EXPECT_THAT(host::break_lines("0  of  100#unbreakable word, and two more", ten_wide),

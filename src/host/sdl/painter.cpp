@@ -133,9 +133,12 @@ const TextureCache::Entry& Painter::texture_of(const DrawSprite& command) {
     if (const auto* cached = cache_.find(key)) return *cached;
 
     const int density = std::min(static_cast<int>(std::ceil(letterbox_.scale)), Assets::densities);
-    const Surface picture =
-        load_picture(assets_.picture(sprite, command.frame, density), width, height);
-    return cache_.add(key, *picture);
+    const std::filesystem::path file = assets_.picture(sprite, command.frame, density);
+    try {
+        return cache_.add(key, *load_picture(file, width, height));
+    } catch (const std::runtime_error& error) {
+        throw UnusablePicture(file, error);
+    }
 }
 
 const TextureCache::Entry& Painter::texture_of(const DrawText& command) {

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <span>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "host/sdl/assets.h"
 #include "host/sdl/letterbox.h"
@@ -12,12 +15,20 @@
 
 namespace hotcargo::host {
 
+// A picture file that could not be loaded, or that the renderer would not take.
+struct UnusablePicture : std::runtime_error {
+    UnusablePicture(std::string path, const std::runtime_error& cause)
+        : std::runtime_error(cause), file(std::move(path)) {}
+
+    std::string file;
+};
+
 class Painter {
 public:
     Painter(SDL_Renderer& renderer, const Assets& assets)
         : renderer_(renderer), assets_(assets), typesetter_(assets.typeface()), cache_(renderer) {}
 
-    // Paints and presents one picture, each layer over the one before.
+    // Paints and presents one picture, each layer over the one before. May throw UnusablePicture.
     void paint(std::span<const DrawList> layers);
     void forget_textures() { cache_.clear(); }
 

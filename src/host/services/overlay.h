@@ -11,6 +11,7 @@ namespace hotcargo::host {
 class Overlay {
 public:
     void show(DrawList picture) { picture_ = std::move(picture); }
+    void hide() { picture_.reset(); }
     const std::optional<DrawList>& picture() const { return picture_; }
 
     // The game's share of a frame's input, or nothing if the game is to get no frame.

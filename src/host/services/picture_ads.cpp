@@ -39,4 +39,15 @@ DrawList PictureAds::banner() const {
     return fitted(*banner_, Box::at(*banner_corner_, banner_size));
 }
 
+bool PictureAds::withdraw(const std::string& path) {
+    const bool was_banner = banner_ && banner_->path == path;
+    const bool was_interstitial = interstitial_ && interstitial_->path == path;
+    if (was_banner) banner_.reset();
+    if (was_interstitial) {
+        overlay_.hide();
+        interstitial_.reset();
+    }
+    return was_banner || was_interstitial;
+}
+
 }  // namespace hotcargo::host

@@ -28,6 +28,8 @@ public:
 
     // What is to be painted over the game.
     DrawList banner() const;
+    // From now on this picture counts as not configured. Tells whether it was one of the two.
+    bool withdraw(const std::string& path);
 
 private:
     Overlay& overlay_;
