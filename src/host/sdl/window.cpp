@@ -28,6 +28,14 @@ void choose_among_real_displays() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, on_a_desktop ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
 }
 
+// The game paints little and seldom, and merely loading OpenGL would triple its start-up time and
+// its memory. SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION override this.
+void paint_in_software_under_x11() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -42,6 +50,7 @@ Window::Video::Video() {
 
     choose_among_real_displays();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail_to("open a display");
+    paint_in_software_under_x11();
 }
 
 Window::Video::~Video() {
