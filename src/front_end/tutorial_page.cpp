@@ -7,7 +7,7 @@
 namespace hotcargo::front_end {
 namespace {
 
-constexpr Point caption_on_plate{5, 18};
+constexpr Point hint_place{0, screen_size.height - art::tutorial_hint.size.height};
 
 struct DrawElement {
     Canvas& canvas;
@@ -40,7 +40,7 @@ void draw_tutorial_page(Canvas& canvas, const TutorialPage& page) {
     canvas.set_alpha(1);
     draw(canvas, page.mock);
     dim_overlay(canvas, screen_box);
-    canvas.sprite(art::caption_plate, page.caption_place - caption_on_plate);
+    canvas.sprite(art::tutorial_hint, hint_place);
     draw(canvas, page.spotlight);
     canvas.set_alpha(1);
     draw_text_outline_ext(canvas, page.caption_place, std::string(page.caption),

@@ -160,17 +160,19 @@ std::vector<TutorialPage> tutorial_pages(const GameState& state) {
         // 7. The day and the city
         {{finances, row, paging},
          {lit_top_bar(right_of_top_bar), away},
-         caption_below, "Here you see what day it is, how many days#the game lasts, and the city you are in."},
+         caption_below, "Here you see the city you are in, what day it is#and how many days the game lasts.#"
+                        "Time Attack shows the time left instead of days."},
 
         // 8. The travel bar
         {{finances, away, row, paging},
          {{FullOpacity{}, lit_travel_bar, HighlightFrame{{0, 575, 480, 648}}}},
-         caption_below, "Prices differ from city to city.#Tap Travel to open the map."},
+         caption_below, "Prices differ from city to city.#Tap Travel to open the map.#"
+                        "With a day limit, every trip takes one day."},
 
         // 9. The map
         {{finances, away, row, paging, {unlit_map, here}},
          {{FullOpacity{}, HighlightFrame{detroit_on_map}, Cutout{art::travel_map, 0, detroit_on_map}}},
-         caption_below, "Tap a city on the map to travel there.#Every trip takes one day."},
+         caption_below, "Tap a city to travel there."},
 
         // 10. The bar's home half
         {{finances, at_home, row, paging, {travel_half}},
@@ -204,7 +206,7 @@ std::vector<TutorialPage> tutorial_pages(const GameState& state) {
           day_and_city(154, 180, Room::anchorage), {page_label(6), left_arrow, right_arrow, home_half, travel_half}},
          {offer(std::string(tier5.caption), centred(tier_caption_font, tier5.color), tier5.cost),
           {HighlightFrame{{40, 170, 440, 470}}}},
-         caption_above, "The later pages start out locked. Pay the price#to unlock the next tier of weapons."},
+         caption_above, "To unlock the next tier of weapons, save up#more than its price, then tap Purchase."},
 
         // 16. The notice
         {{hub},

@@ -21,7 +21,7 @@ std::vector<Sprite> all() {
 
         title_backdrop, tutorial_backdrop, options_panel, legal_panel, high_score_tabs, off_marker,
         exit_prompt_panel, new_game_button, continue_button, day_list_panel, time_attack_list_panel,
-        home_pick_caption, first_play_panel, rating_panel, caption_plate,
+        home_pick_caption, first_play_panel, rating_panel, tutorial_hint,
     };
     // clang-format on
     for (const WeaponInfo& weapon : weapon_catalogue) sprites.push_back(weapon.icon());

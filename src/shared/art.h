@@ -98,7 +98,7 @@ inline constexpr Sprite time_attack_list_panel{"title", "time_attack_list_panel"
 inline constexpr Sprite home_pick_caption{"title", "home_pick_caption", {440, 64}};
 inline constexpr Sprite first_play_panel{"title", "first_play_panel", {382, 275}};
 inline constexpr Sprite rating_panel{"title", "rating_panel", {390, 230}};
-inline constexpr Sprite caption_plate{"title", "caption_plate", {480, 138}, Origin::top_left};
+inline constexpr Sprite tutorial_hint{"title", "tutorial_hint", {480, 68}, Origin::top_left};
 
 // All of the above, with the pictures of the weapons, the vehicles and the cities.
 std::vector<Sprite> all();

@@ -45,7 +45,7 @@ struct Layers {
     std::string caption;
 };
 
-// The backdrop, the dim layer, the caption's plate and the outline of every text are the same on
+// The backdrop, the dim layer, the hint and the outline of every text are the same on
 // all pages, so they are checked here and left out.
 Layers layers(const Player& player) {
     Lines lines = player.drawn();
@@ -60,7 +60,7 @@ Layers layers(const Player& player) {
         return {};
     }
     EXPECT_EQ(lines.front(), "tutorial_backdrop 0,0");
-    EXPECT_THAT(dim_layer[1], StartsWith("caption_plate"));
+    EXPECT_EQ(dim_layer[1], "tutorial_hint 0,652");
     return {{lines.begin() + 1, dim_layer}, {dim_layer + 2, lines.end() - 1}, lines.back()};
 }
 
@@ -210,10 +210,10 @@ std::vector<Page> expected_pages() {
          top_left + cash + Lines{"ledger_plate 1,78"} + third_line("0", in_blue, "1.46", in_white)},
         {"in the bank", away + row + paging,
          top_left + cash + third_line("0", in_yellow, "8.00", in_white)},
-        {"what day", finances + row + paging,
+        {"Time Attack", finances + row + paging,
          cutout("top_bar:1", "240,0..480,110") + frame("240,0..480,110") + away},
         {"open the map", market, Lines{"travel_bar:1 0,575"} + frame("0,575..480,648")},
-        {"Tap a city", market + Lines{"travel_map:1 0,0", "here_marker 275,540"},
+        {"Tap a city to travel there.'", market + Lines{"travel_map:1 0,0", "here_marker 275,540"},
          frame("327,312..363,343") + Lines{"travel_map 0,0 part 327,312..363,343"}},
         {"home city", at_home + row, home_half + frame("241,575..480,648")},
         {"Purchase", hub,
@@ -224,7 +224,7 @@ std::vector<Page> expected_pages() {
         {"Loans", hub + bank + garage, frame("53,323..187,457", faint) + loans},
         {"Bank", hub + loans + garage, frame("293,148..427,282", faint) + bank},
         {"Garage", hub + bank + loans, frame("53,148..187,282", faint) + garage},
-        {"next tier",
+        {"more than its price",
          cash_and_cargo("640,245,945", "386  of  400") +
              third_line("224,356,849", in_blue, "5.57", in_green) +
              day_and_city("154  of  180", "Anchorage") + label("6") + left_arrow + right_arrow +
@@ -271,8 +271,8 @@ TEST(TutorialPages, TheMapCoversTheMarket) {
                 ElementsAre("travel_map:1 0,0", "here_marker 275,540"));
 }
 
-// Measured in the real typeface. A caption's plate has room for three lines.
-TEST(TutorialPages, CaptionsFitTheirPlatesAndKeepClearOfWhatIsLit) {
+// Measured in the real typeface.
+TEST(TutorialPages, CaptionsFitInThreeLinesAndKeepClearOfWhatIsLit) {
     host::Typesetter typesetter(host::Assets(HOTCARGO_ASSETS).typeface());
     Player player;
     enter_from_title(player);
