@@ -161,7 +161,7 @@ std::vector<TutorialPage> tutorial_pages(const GameState& state) {
         {{finances, row, paging},
          {lit_top_bar(right_of_top_bar), away},
          caption_below, "Here you see the city you are in, what day it is#and how many days the game lasts.#"
-                        "Time Attack shows the time left instead of days."},
+                        "In Time Attack, a clock replaces the days."},
 
         // 8. The travel bar
         {{finances, away, row, paging},
