@@ -39,8 +39,7 @@ private:
     Folder& folder_;
     Overlay& overlay_;
     std::vector<Board> boards_;
-    std::map<std::string_view, std::string>
-        ids_;  // by mode key, for the boards that have their own
+    std::map<std::string_view, std::string> ids_;  // those set in services.ini, by mode key
     bool signed_in_ = false;
 };
 
